@@ -1,0 +1,3 @@
+#include "core/components.h"
+
+void registerCoreComponents([[maybe_unused]] ComponentRegistry& registry) {}

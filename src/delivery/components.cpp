@@ -1,0 +1,3 @@
+#include "delivery/components.h"
+
+void registerDeliveryComponents([[maybe_unused]] ComponentRegistry& registry) {}

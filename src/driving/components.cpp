@@ -1,0 +1,3 @@
+#include "driving/components.h"
+
+void registerDrivingComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,3 @@
+#include "engine/components.h"
+
+void registerEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}

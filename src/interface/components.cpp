@@ -1,0 +1,3 @@
+#include "interface/components.h"
+
+void registerInterfaceComponents([[maybe_unused]] ComponentRegistry& registry) {}

@@ -1,0 +1,3 @@
+#include "town/components.h"
+
+void registerTownComponents([[maybe_unused]] ComponentRegistry& registry) {}

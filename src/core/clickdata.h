@@ -1,0 +1,20 @@
+// What a click handler is told about the button that was clicked. Handlers that serve several buttons tell them apart
+// by StatValue0 and StringFTC, which the scene or code sets.
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+
+class Button;
+
+class clickdata : public Component {
+public:
+    Handle<Button> mybutton;
+    std::string iname;
+    int StatValue0 = -1;
+    std::string StringFTC;
+
+private:
+    void configure(Fields& fields) override;
+};

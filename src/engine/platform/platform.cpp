@@ -1,0 +1,56 @@
+#include "engine/platform/platform.h"
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+namespace {
+
+// Takes over a folder name that SDL allocated, which ends in a slash.
+std::string adoptFolder(char* path) {
+    if (!path) return ".";
+    std::string folder = path;
+    SDL_free(path);
+    folder.pop_back();
+    return folder;
+}
+
+PlatformKind hostKind() {
+    const std::string_view name = SDL_GetPlatform();
+    if (name == "Windows") return PlatformKind::Windows;
+    if (name == "iOS") return PlatformKind::IPhone;
+    if (name == "Android") return PlatformKind::Android;
+    return PlatformKind::Linux;
+}
+
+} // namespace
+
+Platform Platform::host(const std::string& application) {
+    return {.kind = hostKind(), .dataFolder = adoptFolder(SDL_GetPrefPath("", application.c_str()))};
+}
+
+Date Platform::today() const {
+    if (fixedDate) return *fixedDate;
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void Platform::openUrl(const std::string& url) const {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+        logLine("refused to open: " + url);
+    else if (!opensLinks)
+        logLine("open: " + url);
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        logLine("could not open " + url + ": " + SDL_GetError());
+}
+
+std::string findAssetFolder(const std::string& application) {
+    const std::string programFolder = adoptFolder(SDL_GetBasePath());
+    const std::string installed = programFolder + "/../share/" + application + "/assets";
+    const std::string built = programFolder + "/assets";
+    return !fileExists(built) && fileExists(installed) ? installed : built;
+}

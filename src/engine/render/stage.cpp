@@ -1,0 +1,28 @@
+#include "engine/render/stage.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/view.h"
+
+void Stage::draw(Canvas& canvas) const {
+    if (const Camera* eye = camera())
+        drawArea(canvas, eye->view(canvas.size()), eye->zoom(canvas.size()), eye->background());
+    else
+        canvas.clear(Color::rgb(0));
+}
+
+void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color background) const {
+    std::vector<const Renderer*> seen;
+    renderers.forEachNear(area, [&](const Renderer& renderer) {
+        if (renderer.listedReach.overlaps(area)) seen.push_back(&renderer);
+    });
+    std::sort(seen.begin(), seen.end(), [](const Renderer* a, const Renderer* b) {
+        return std::pair(a->order(), a->serial()) < std::pair(b->order(), b->serial());
+    });
+
+    canvas.beginZoomed({static_cast<int>(area.size().x), static_cast<int>(area.size().y)});
+    canvas.clear(background);
+    const View view{canvas, area};
+    for (const Renderer* renderer : seen) renderer->draw(view);
+    canvas.endZoomed(zoom);
+}

@@ -1,3 +1,10 @@
 #include "core/components.h"
 
-void registerCoreComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "core/click_handlers.h"
+#include "engine/scene/component_registry.h"
+
+void registerCoreComponents(ComponentRegistry& registry) {
+    registry.addFeature<ClickHandlers>("ClickHandlers");
+
+    registry.add<clickdata>("clickdata");
+}

@@ -1,0 +1,92 @@
+#include "engine/engine.h"
+
+#include "engine/platform/files.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/random.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/stage.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+Engine* running = nullptr;
+
+// Publishes the engine for as long as its services live, also when making one of them fails.
+struct Publication {
+    explicit Publication(Engine& engine) { running = &engine; }
+    ~Publication() { running = nullptr; }
+};
+
+} // namespace
+
+// Each may use the ones above it, from its constructor to its destructor.
+struct Engine::Services {
+    Publication publication;
+    std::optional<Random> random;
+    std::optional<SpriteAtlas> sprites;
+    std::optional<Canvas> canvas;
+    std::optional<Scene> scene;
+
+    explicit Services(Engine& engine) : publication(engine) {}
+};
+
+Engine::Engine(EngineOptions options) : settings(std::move(options)), services(std::make_unique<Services>(*this)) {
+    services->random.emplace(settings.seed);
+    services->sprites.emplace(settings.assetFolder);
+    services->scene.emplace(sprites());
+}
+
+Engine::~Engine() {
+    // Components may reach for the services while they go.
+    services->scene.reset();
+}
+
+void Engine::loadScene(const ComponentRegistry& components) {
+    auto baked = std::make_unique<DataTree>(readAsset(assetFolder() + "/scene.bin"));
+    scene().load(std::move(baked), components);
+}
+
+void Engine::step(Drawing drawing) {
+    scene().beginFrame();
+    scene().runFixedSteps();
+    scene().runFrameSteps();
+    if (drawing == Drawing::Draw) {
+        draw();
+    }
+    scene().endFrame();
+}
+
+void Engine::draw() {
+    scene().stage().draw(canvas());
+}
+
+void Engine::run() {
+    FramePacer pacer;
+    while (!quitting)
+        for (int due = pacer.waitForSteps(); due > 0; --due) step(due == 1 ? Drawing::Draw : Drawing::Skip);
+}
+
+Random& Engine::random() const {
+    return *services->random;
+}
+
+const SpriteAtlas& Engine::sprites() const {
+    return *services->sprites;
+}
+
+Canvas& Engine::canvas() const {
+    return *services->canvas;
+}
+
+Scene& Engine::scene() const {
+    return *services->scene;
+}
+
+Engine& engine() {
+    return *running;
+}
+
+bool engineIsRunning() {
+    return running != nullptr;
+}

@@ -5,5 +5,9 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+
+# Someone who only wants to play needs no test libraries.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
+include(CMakeDependentOption)
+cmake_dependent_option(DEDEZODA_TESTS "Build the tests and the benchmarks" ON "GTest_FOUND;benchmark_FOUND" OFF)

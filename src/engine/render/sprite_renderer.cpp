@@ -32,7 +32,8 @@ Rect SpriteRenderer::reach() const {
 void SpriteRenderer::draw(const View& view) const {
     if (!shown) return;
     const Vec2 scale = object().scale();
-    const PixelRect place = view.toPixels(scaled(shown->picture).moved(snapToUnit(object().position())));
+    const Vec2 position = snapToUnit(object().position() - (travelsWithCamera ? view.drift : Vec2{}));
+    const PixelRect place = view.toPixels(scaled(shown->picture).moved(position));
     view.canvas.draw(*shown, place, {color(), scale.x < 0, scale.y < 0, object().rotation()});
 }
 

@@ -12,6 +12,9 @@ public:
     // A name that the atlas lacks is logged and shows nothing.
     void setSprite(std::string_view name);
 
+    // For something that travels along with the camera: it then holds steady on the screen rather than on the ground.
+    void setTravelsWithCamera(bool travels) { travelsWithCamera = travels; }
+
     // The sprite's body in the world, without its shadow.
     Rect bounds() const;
     Rect reach() const override;
@@ -22,4 +25,5 @@ private:
     Rect scaled(const Rect& local) const;
 
     const Sprite* shown = nullptr;
+    bool travelsWithCamera = false;
 };

@@ -3,15 +3,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
+#include "engine/scene/object.h"
 
 void Stage::draw(Canvas& canvas) const {
-    if (const Camera* eye = camera())
-        drawArea(canvas, eye->view(canvas.size()), eye->zoom(canvas.size()), eye->background());
-    else
-        canvas.clear(Color::rgb(0));
+    const Camera* eye = camera();
+    if (!eye) return canvas.clear(Color::rgb(0));
+    const Vec2 position = eye->object().position();
+    drawArea(canvas, eye->view(canvas.size()), eye->zoom(canvas.size()), eye->background(),
+             position - snapToUnit(position));
 }
 
-void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color background) const {
+void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color background, Vec2 drift) const {
     std::vector<const Renderer*> seen;
     renderers.forEachNear(area, [&](const Renderer& renderer) {
         if (renderer.listedReach.overlaps(area)) seen.push_back(&renderer);
@@ -22,7 +24,7 @@ void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color backgroun
 
     canvas.beginZoomed({static_cast<int>(area.size().x), static_cast<int>(area.size().y)});
     canvas.clear(background);
-    const View view{canvas, area};
+    const View view{canvas, area, drift};
     for (const Renderer* renderer : seen) renderer->draw(view);
     canvas.endZoomed(zoom);
 }

@@ -17,7 +17,7 @@ public:
     // Fills the screen with what that camera sees.
     void draw(Canvas& canvas) const;
     // Fills the screen with any area, given on whole units.
-    void drawArea(Canvas& canvas, const Rect& area, int zoom, Color background) const;
+    void drawArea(Canvas& canvas, const Rect& area, int zoom, Color background, Vec2 drift = {}) const;
 
 private:
     friend class Camera;

@@ -13,7 +13,8 @@ inline Vec2 snapToUnit(Vec2 point) {
 
 struct View {
     Canvas& canvas;
-    Rect area; // on whole units
+    Rect area;  // on whole units
+    Vec2 drift; // how far the camera really is from where that puts it
 
     PixelRect toPixels(const Rect& world) const {
         const Vec2 corner = snapToUnit({world.min.x - area.min.x, area.max.y - world.max.y});

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/random.h"
@@ -26,6 +27,7 @@ struct Engine::Services {
     std::optional<Random> random;
     std::optional<SpriteAtlas> sprites;
     std::optional<Canvas> canvas;
+    std::optional<Mixer> mixer;
     std::optional<Scene> scene;
 
     explicit Services(Engine& engine) : publication(engine) {}
@@ -34,6 +36,7 @@ struct Engine::Services {
 Engine::Engine(EngineOptions options) : settings(std::move(options)), services(std::make_unique<Services>(*this)) {
     services->random.emplace(settings.seed);
     services->sprites.emplace(settings.assetFolder);
+    services->mixer.emplace(settings.assetFolder, settings.audio);
     services->scene.emplace(sprites());
 }
 
@@ -55,6 +58,7 @@ void Engine::step(Drawing drawing) {
         draw();
     }
     scene().endFrame();
+    mixer().advance();
 }
 
 void Engine::draw() {
@@ -77,6 +81,10 @@ const SpriteAtlas& Engine::sprites() const {
 
 Canvas& Engine::canvas() const {
     return *services->canvas;
+}
+
+Mixer& Engine::mixer() const {
+    return *services->mixer;
 }
 
 Scene& Engine::scene() const {

@@ -1,0 +1,47 @@
+#include "engine/audio/audio_device.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/platform/log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace {
+
+constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     AudioClip::sampleRate,
+                                     0};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::open(AudioOutput output) {
+    if (output == AudioOutput::None) return nullptr;
+
+    const bool loopback = output == AudioOutput::Loopback;
+    if (ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        if (ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : nullptr))
+            return std::make_unique<AudioDevice>(device, context, loopback);
+        alcCloseDevice(device);
+    }
+    logLine("There is no sound device, so the game is silent.");
+    return nullptr;
+}
+
+AudioDevice::AudioDevice(ALCdevice* opened, ALCcontext* made, bool loopback)
+    : device(opened), context(made), mixed(loopback ? samplesPerFrame * AudioClip::channels : 0) {
+    alcMakeContextCurrent(context);
+}
+
+AudioDevice::~AudioDevice() {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+void AudioDevice::mixFrame() {
+    if (!mixed.empty()) alcRenderSamplesSOFT(device, mixed.data(), samplesPerFrame);
+}

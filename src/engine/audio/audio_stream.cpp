@@ -1,0 +1,69 @@
+#include "engine/audio/audio_stream.h"
+
+#include <AL/alext.h>
+
+AudioStream::AudioStream(const AudioClip& clip, float pitch) {
+    alGenSources(1, &source);
+    alGenBuffers(chunkCount, chunks.data());
+    freeChunks.assign(chunks.begin(), chunks.end());
+    alSourcef(source, AL_PITCH, pitch);
+    // The clips are already mixed for two loudspeakers.
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    begin(clip);
+}
+
+AudioStream::~AudioStream() {
+    alDeleteSources(1, &source);
+    alDeleteBuffers(chunkCount, chunks.data());
+}
+
+bool AudioStream::feed(float volume, const AudioClip* next) {
+    constexpr int chunksPerFeed = 2;
+
+    alSourcef(source, AL_GAIN, volume);
+    // Asked first: a source that ran dry would play its heard chunks again if any were left in its queue.
+    const bool sounding = query(AL_SOURCE_STATE) == AL_PLAYING;
+    reclaimHeardChunks();
+    for (int i = 0; i < chunksPerFeed; ++i)
+        if (freeChunks.empty() || !queueChunk(next)) break;
+
+    if (freeChunks.size() == chunks.size()) return false;
+    if (!sounding) alSourcePlay(source);
+    return true;
+}
+
+void AudioStream::begin(const AudioClip& clip) {
+    file = std::ifstream(clip.path, std::ios::binary);
+    file.seekg(AudioClip::headerBytes);
+}
+
+void AudioStream::reclaimHeardChunks() {
+    for (int heard = query(AL_BUFFERS_PROCESSED); heard > 0; --heard)
+        alSourceUnqueueBuffers(source, 1, &freeChunks.emplace_back());
+}
+
+bool AudioStream::queueChunk(const AudioClip* next) {
+    std::array<char, chunkSamples * AudioClip::bytesPerSample> bytes;
+    const auto readFrom = [&](std::streamsize at) {
+        return file.read(bytes.data() + at, std::ssize(bytes) - at).gcount();
+    };
+
+    std::streamsize filled = readFrom(0);
+    if (next && filled < std::ssize(bytes)) {
+        begin(*next);
+        ranOn = true;
+        filled += readFrom(filled);
+    }
+    if (filled == 0) return false;
+
+    alBufferData(freeChunks.back(), AL_FORMAT_STEREO16, bytes.data(), filled, AudioClip::sampleRate);
+    alSourceQueueBuffers(source, 1, &freeChunks.back());
+    freeChunks.pop_back();
+    return true;
+}
+
+int AudioStream::query(ALenum what) const {
+    ALint value = 0;
+    alGetSourcei(source, what, &value);
+    return value;
+}

@@ -1,0 +1,43 @@
+// The game's way to the loudspeakers. It finds the clips and moves every playing source on by one frame at a time.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class AudioDevice;
+class AudioSource;
+
+enum class AudioOutput {
+    Device,   // the system's sound device, or silence if there is none
+    Loopback, // mixed in step with the frames, for tests to listen to
+    None,
+};
+
+class Mixer {
+public:
+    Mixer(std::string assetFolder, AudioOutput output);
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // The clip of a name such as "sounds/12", or null. Throws AssetError when its file is damaged.
+    const AudioClip* findClip(const std::string& name);
+
+    // Once at the end of every frame.
+    void advance();
+
+    bool isSilent() const { return device == nullptr; }
+    // With the loopback output, what the last frame sounded like: left and right values in turn.
+    std::span<const float> lastFrame() const;
+
+private:
+    friend class AudioSource;
+
+    std::string folder;
+    std::map<std::string, std::optional<AudioClip>> clips;
+    std::unique_ptr<AudioDevice> device;
+    std::vector<AudioSource*> sources;
+};

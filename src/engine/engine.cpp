@@ -8,6 +8,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Engine::Services {
     std::optional<SpriteAtlas> sprites;
     std::optional<Canvas> canvas;
     std::optional<Mixer> mixer;
+    std::optional<Ui> ui;
     std::optional<Scene> scene;
 
     explicit Services(Engine& engine) : publication(engine) {}
@@ -37,6 +39,7 @@ Engine::Engine(EngineOptions options) : settings(std::move(options)), services(s
     services->random.emplace(settings.seed);
     services->sprites.emplace(settings.assetFolder);
     services->mixer.emplace(settings.assetFolder, settings.audio);
+    services->ui.emplace(*this);
     services->scene.emplace(sprites());
 }
 
@@ -53,6 +56,7 @@ void Engine::loadScene(const ComponentRegistry& components) {
 void Engine::step(Drawing drawing) {
     scene().beginFrame();
     scene().runFixedSteps();
+    ui().handlePointers();
     scene().runFrameSteps();
     if (drawing == Drawing::Draw) {
         draw();
@@ -63,6 +67,7 @@ void Engine::step(Drawing drawing) {
 
 void Engine::draw() {
     scene().stage().draw(canvas());
+    ui().draw(canvas());
 }
 
 void Engine::run() {
@@ -85,6 +90,10 @@ Canvas& Engine::canvas() const {
 
 Mixer& Engine::mixer() const {
     return *services->mixer;
+}
+
+Ui& Engine::ui() const {
+    return *services->ui;
 }
 
 Scene& Engine::scene() const {

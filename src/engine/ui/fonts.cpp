@@ -30,7 +30,7 @@ Coverage Coverage::grown(int radius) const {
     Coverage result(size);
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
-            const float share = std::min(1.0F, radius + 1 - std::hypot<float>(dx, dy));
+            const float share = std::min(1.0F, static_cast<float>(radius + 1 - std::hypot(dx, dy)));
             if (share <= 0) continue;
             for (int y = 0; y < size.height; ++y)
                 for (int x = 0; x < size.width; ++x)

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Both as shares of the font size.
+// All as shares of the font size.
 constexpr float outlineShare = 0.08F;
+constexpr float caretShare = 0.08F;
 constexpr float shadowShare = 0.08F;
 
 // Where something starts that is put at the start (0), in the middle (1) or at the end (2) of the room.
@@ -40,7 +41,7 @@ TextStyle Label::styleAt(float pixelsPerUnit) const {
 }
 
 void Label::draw(Painter& painter, const Placement& place) const {
-    if (words.empty() || place.scale.y == 0) return;
+    if ((words.empty() && !caret) || place.scale.y == 0) return;
     const TextStyle style = styleAt(painter.screen().scale() * std::abs(place.scale.y));
     const TextPicture& text = painter.text(words, style);
 
@@ -59,4 +60,8 @@ void Label::draw(Painter& painter, const Placement& place) const {
     }
     if (text.rim) painter.drawMask(text.rim, to, outlineColor.withAlpha(outlineColor.a * place.color.a));
     painter.drawMask(text.face, to, place.color);
+    if (caret) {
+        const int bar = std::max(1, ScreenLayout::whole(style.fontSize * caretShare));
+        painter.fill({to.x + to.width - text.margin + bar, to.y + text.margin, bar, text.block.height}, place.color);
+    }
 }

@@ -17,6 +17,8 @@ public:
 
     const std::string& text() const { return words; }
     void setText(std::string text) { words = std::move(text); }
+    // A bar after the text, for typing.
+    void setCaretShown(bool shown) { caret = shown; }
 
     // How it is set at that many pixels to a unit.
     TextStyle styleAt(float pixelsPerUnit) const;
@@ -29,6 +31,7 @@ private:
     float fontSize = 24;
     bool bold = false;
     bool wrap = true;
+    bool caret = false;
     TextAlign align = TextAlign::Center;
     Level valign = Level::Middle;
     Color shadowColor{0, 0, 0, 0};

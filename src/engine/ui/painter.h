@@ -34,6 +34,7 @@ public:
     // Whether anything is left to draw in.
     bool narrowClip(const Rect& area);
 
+    void fill(const PixelRect& area, Color color);
     void drawSkin(const Skin& skin, const Placement& place, ButtonState state);
     const TextPicture& text(const std::string& words, const TextStyle& style);
     void drawMask(const Texture& mask, const PixelRect& to, Color color);
@@ -46,7 +47,6 @@ private:
     };
 
     void drawCorners(const SkinShape& shape, const PixelRect& box, Color tint);
-    void fill(const PixelRect& area, Color color);
     void copy(const Texture& texture, const PixelRect* from, const PixelRect& to, Color tint);
     Texture upload(const std::vector<std::uint32_t>& pixels, PixelSize size) const;
     Texture upload(const Coverage& coverage) const;

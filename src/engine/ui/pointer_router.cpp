@@ -1,0 +1,71 @@
+#include "engine/ui/pointer_router.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drag_view.h"
+#include "engine/ui/text_entry.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
+
+namespace {
+
+// In layout units. Less than this is the wobble of a click.
+constexpr float dragThreshold = 12;
+
+template <class T>
+T* partOf(const Object* object) {
+    return object ? object->get<T>() : nullptr;
+}
+
+} // namespace
+
+Object* PointerRouter::objectAt(Vec2 pixel) const {
+    const Widget* widget = owner.widgetAt(pixel);
+    return widget ? &widget->object() : nullptr;
+}
+
+void PointerRouter::moveMouse(Vec2 pixel) {
+    underMouse = objectAt(pixel);
+    if (std::exchange(mousePixel, pixel) != pixel) hovered = underMouse;
+}
+
+void PointerRouter::press(int id, Vec2 pixel) {
+    std::erase_if(touches, [&](const Touch& touch) { return touch.id == id; });
+    Object* target = objectAt(pixel);
+    touches.push_back({.id = id, .pixel = pixel, .over = target, .pressedAt = pixel, .pressed = target});
+    if (auto* button = partOf<Button>(target)) button->held = button->isEnabled();
+    if (auto* entry = partOf<TextEntry>(target); entry && entry->takesFocus) entry->setFocus(true);
+}
+
+void PointerRouter::move(int id, Vec2 pixel) {
+    for (Touch& touch : touches) {
+        if (touch.id != id) continue;
+        drag(touch, pixel);
+        touch.pixel = pixel;
+        touch.over = objectAt(pixel);
+        if (touch.over == touch.pressed.get() && !touch.dragging) continue;
+        if (auto* button = partOf<Button>(touch.pressed)) button->held = false;
+    }
+}
+
+void PointerRouter::drag(Touch& touch, Vec2 pixel) {
+    auto* view = touch.pressed ? touch.pressed->getAbove<DragView>() : nullptr;
+    if (!view || !view->isLive()) return;
+    const ScreenLayout screen = owner.screen();
+    const Vec2 travel = screen.toLayout(pixel) - screen.toLayout(touch.dragging ? touch.pixel : touch.pressedAt);
+    touch.dragging = touch.dragging || std::hypot(travel.x, travel.y) > dragThreshold;
+    if (touch.dragging) view->dragBy(travel);
+}
+
+void PointerRouter::release(int id, Vec2 pixel) {
+    move(id, pixel);
+    const auto found = std::find_if(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.id == id; });
+    if (found == touches.end()) return;
+    const Touch touch = *found;
+    touches.erase(found);
+
+    auto* button = partOf<Button>(touch.pressed);
+    if (!button) return;
+    button->held = false;
+    if (touch.over == touch.pressed.get() && !touch.dragging) button->click();
+}

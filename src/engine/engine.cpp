@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/random.h"
+#include "engine/platform/window.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/stage.h"
@@ -27,7 +29,9 @@ struct Engine::Services {
     Publication publication;
     std::optional<Random> random;
     std::optional<SpriteAtlas> sprites;
+    std::optional<Window> window;
     std::optional<Canvas> canvas;
+    std::optional<Input> input;
     std::optional<Mixer> mixer;
     std::optional<Ui> ui;
     std::optional<Scene> scene;
@@ -38,6 +42,9 @@ struct Engine::Services {
 Engine::Engine(EngineOptions options) : settings(std::move(options)), services(std::make_unique<Services>(*this)) {
     services->random.emplace(settings.seed);
     services->sprites.emplace(settings.assetFolder);
+    services->window.emplace(WindowOptions{settings.title, settings.screenSize, settings.headless});
+    services->canvas.emplace(window().renderer(), sprites());
+    services->input.emplace();
     services->mixer.emplace(settings.assetFolder, settings.audio);
     services->ui.emplace(*this);
     services->scene.emplace(sprites());
@@ -54,12 +61,16 @@ void Engine::loadScene(const ComponentRegistry& components) {
 }
 
 void Engine::step(Drawing drawing) {
+    input().setScreenSize(window().size());
+    input().poll();
+    if (input().quitRequested()) quit();
     scene().beginFrame();
     scene().runFixedSteps();
     ui().handlePointers();
     scene().runFrameSteps();
     if (drawing == Drawing::Draw) {
         draw();
+        window().present();
     }
     scene().endFrame();
     mixer().advance();
@@ -82,6 +93,14 @@ Random& Engine::random() const {
 
 const SpriteAtlas& Engine::sprites() const {
     return *services->sprites;
+}
+
+Window& Engine::window() const {
+    return *services->window;
+}
+
+Input& Engine::input() const {
+    return *services->input;
 }
 
 Canvas& Engine::canvas() const {

@@ -1,0 +1,91 @@
+// The keyboard, the mouse, fingers and pads as they are in this frame. Every answer holds from one poll to the next,
+// and a tap shorter than a frame still counts. Positions are window pixels from the top left corner.
+#pragma once
+
+#include "engine/input/pad.h"
+#include "engine/scene/signal.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+// The mouse with its left button, or a finger. A short tap is pressed and released in the same frame.
+struct Pointer {
+    std::int64_t id = 0;
+    Vec2 position;
+    Vec2 movement; // during this frame
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+};
+
+class Input {
+public:
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Fingers are reported as fractions of the screen; this turns them into pixels.
+    void setScreenSize(PixelSize size) { screen = size; }
+    // Begins a frame: takes everything that happened since the last one.
+    void poll();
+    // For the rest of this frame no key or pad control counts as pressed. What is held stays held.
+    void spendPresses();
+    bool quitRequested() const { return quitting; }
+
+    bool isHeld(Key key) const { return (keys.held() & bitOf(key)) != 0; }
+    bool wasPressed(Key key) const { return (keys.pressed & bitOf(key)) != 0; }
+    // Pressed, or repeated by the system while it is held, as editing text needs.
+    bool wasTyped(Key key) const { return wasPressed(key) || (repeatedKeys & bitOf(key)) != 0; }
+
+    bool isHeld(const InputAction& action) const;
+    // Went from released to held: a second binding pressed while the first is down is no new press.
+    bool wasPressed(const InputAction& action) const;
+
+    // Text arrives only while entry is on, which also brings up a phone's keyboard.
+    void setTextEntry(bool on);
+    // UTF-8 typed during this frame.
+    const std::string& typedText() const { return text; }
+
+    const Pointer& mouse() const { return mousePointer; }
+    // False until it first moves, and while it is outside the window.
+    bool mouseIsInside() const { return mouseInside; }
+    // Notches turned during this frame; away from the player is positive.
+    float wheel() const { return wheelTurn; }
+    // In the order they came down. A lifted finger stays for the frame in which it is released.
+    const std::vector<Pointer>& fingers() const { return touches; }
+
+    // The pad attached or used last; null after a key press.
+    Pad* activePad() const { return active; }
+    // That pad's name, or "None".
+    const std::string& activeDeviceName() const;
+    // Raised with the pad's name, during poll, once it is gone.
+    Signal<const std::string&> padDetached;
+
+private:
+    void beginFrame();
+    void take(const SDL_Event& event);
+    void takeKey(const SDL_Event& event);
+    void takeMouseMove(const SDL_Event& event);
+    void takeMouseButton(const SDL_Event& event);
+    void takeFinger(const SDL_Event& event);
+    void takePadControl(const SDL_Event& event);
+    void attachPad(int deviceIndex);
+    void detachPad(int instance);
+    Pad* findPad(int instance) const;
+
+    PixelSize screen{1280, 720};
+    ButtonStates keys;
+    ControlBits repeatedKeys = 0;
+    std::string text;
+    Pointer mousePointer;
+    bool mouseInside = false;
+    float wheelTurn = 0;
+    std::vector<Pointer> touches;
+    std::vector<std::unique_ptr<Pad>> pads;
+    Handle<Pad> active;
+    bool quitting = false;
+};

@@ -1,0 +1,167 @@
+#include "engine/platform/window.h"
+
+#include "engine/platform/files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr PixelSize commonResolutions[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
+constexpr const char* noDisplay = "there is no display to open a window on";
+
+#if defined(__linux__) && !defined(__ANDROID__)
+constexpr bool onDesktopLinux = true;
+#else
+constexpr bool onDesktopLinux = false;
+#endif
+
+Surface newSurface(PixelSize size, Uint32 format) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, format), SDL_FreeSurface};
+}
+
+bool videoDriverIs(std::string_view name) {
+    return SDL_GetCurrentVideoDriver() == name;
+}
+
+// Loading an emulated GL only to ask its name costs a fifth of a second and much memory. Without a device file for a
+// graphics card the answer is known beforehand.
+bool mayHaveGraphicsCard() {
+    if (!onDesktopLinux) return true;
+    const char* devices[] = {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg", "/dev/mali0"};
+    return std::any_of(std::begin(devices), std::end(devices), fileExists);
+}
+
+bool glIsEmulated() {
+    constexpr unsigned glRendererName = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(glRendererName) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") || SDL_strstr(name, "Software"));
+}
+
+} // namespace
+
+Window::Video::Video(bool headless) {
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (onDesktopLinux && !driverChosen) {
+        // Left to itself SDL would settle for a driver that shows nothing.
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(noDisplay);
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Closer::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::Closer::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+Window::Window(const WindowOptions& options)
+    : video(options.headless), windowedSize(options.size), headless(options.headless) {
+    const bool accelerated = !headless && mayHaveGraphicsCard() && open(options, true) && !glIsEmulated();
+    if (!accelerated && !open(options, false))
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!headless) SDL_SetWindowMinimumSize(frame.get(), smallestSize.width, smallestSize.height);
+}
+
+bool Window::open(const WindowOptions& options, bool accelerated) {
+    drawer.reset();
+    frame.reset();
+    // Otherwise the software renderer's picture would still reach the screen through GL.
+    if (!accelerated && (headless || videoDriverIs("x11"))) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    frame.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.size.width, options.size.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!frame) return false;
+    const Uint32 kind = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
+    drawer.reset(SDL_CreateRenderer(frame.get(), -1, kind));
+    return drawer != nullptr;
+}
+
+PixelSize Window::size() const {
+    PixelSize pixels;
+    SDL_GetWindowSizeInPixels(frame.get(), &pixels.width, &pixels.height);
+    return pixels;
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer());
+}
+
+bool Window::saveScreenshot(const std::string& path) const {
+    const Surface picture = newSurface(size(), SDL_PIXELFORMAT_RGB24);
+    return picture &&
+           SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+           IMG_SavePNG(picture.get(), path.c_str()) == 0;
+}
+
+std::vector<PixelSize> Window::resolutions() const {
+    std::vector<PixelSize> sizes(std::begin(commonResolutions), std::end(commonResolutions));
+    const int display = SDL_GetWindowDisplayIndex(frame.get());
+    SDL_DisplayMode desktop;
+    if (headless || SDL_GetDesktopDisplayMode(display, &desktop) != 0) return sizes;
+
+    SDL_DisplayMode mode;
+    for (int i = 0; SDL_GetDisplayMode(display, i, &mode) == 0; ++i)
+        if (mode.w >= smallestSize.width && mode.h >= smallestSize.height) sizes.push_back({mode.w, mode.h});
+    std::erase_if(sizes, [&](PixelSize size) { return size.width > desktop.w || size.height > desktop.h; });
+    sizes.push_back({desktop.w, desktop.h});
+    std::sort(sizes.begin(), sizes.end(),
+              [](PixelSize a, PixelSize b) { return std::tie(a.width, a.height) < std::tie(b.width, b.height); });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+void Window::resize(PixelSize pixels) {
+    windowedSize = pixels;
+    if (fullScreen && !headless) return;
+    PixelSize units;
+    SDL_GetWindowSize(frame.get(), &units.width, &units.height);
+    const PixelSize now = size();
+    SDL_SetWindowSize(frame.get(), pixels.width * units.width / now.width, pixels.height * units.height / now.height);
+}
+
+void Window::setFullScreen(bool on) {
+    if (on == fullScreen) return;
+    fullScreen = on;
+    if (headless) return;
+    if (on) windowedSize = size();
+    SDL_SetWindowFullscreen(frame.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) resize(windowedSize);
+}
+
+void Window::setCursorVisible(bool visible) {
+    cursorVisible = visible;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::setIcon(const std::string& file, int x, int y, PixelSize partSize) {
+    constexpr int iconPixels = 128;
+    if (headless) return;
+    const int zoom = std::max(1, iconPixels / partSize.width);
+    const Surface picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface icon = newSurface({partSize.width * zoom, partSize.height * zoom}, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture || !icon) return;
+    const SDL_Rect part{x, y, partSize.width, partSize.height};
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(picture.get(), &part, icon.get(), nullptr);
+    SDL_SetWindowIcon(frame.get(), icon.get());
+}

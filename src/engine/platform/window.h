@@ -1,0 +1,66 @@
+// Where the picture goes: a resizable window on the player's display or, headless, a picture in memory that needs no
+// display. Sizes are in pixels, also on dense displays.
+#pragma once
+
+#include "engine/math/vec2.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+struct WindowOptions {
+    std::string title;
+    PixelSize size{1280, 720};
+    bool headless = false;
+};
+
+class Window {
+public:
+    static constexpr PixelSize smallestSize{640, 360};
+
+    // Throws, with a message for the player, when there is no display.
+    explicit Window(const WindowOptions& options);
+
+    // The same one for the window's whole life, so textures outlive a change of size.
+    SDL_Renderer* renderer() const { return drawer.get(); }
+    PixelSize size() const;
+    void present();
+    // A PNG of what has been drawn since the last present.
+    [[nodiscard]] bool saveScreenshot(const std::string& path) const;
+
+    // The sizes the display offers, smallest first.
+    std::vector<PixelSize> resolutions() const;
+    // In full screen it takes effect on the way back to a window.
+    void resize(PixelSize pixels);
+    // Full screen covers the desktop at the desktop's own size. Headless, only the answer changes.
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen; }
+
+    void setCursorVisible(bool visible);
+    bool isCursorVisible() const { return cursorVisible; }
+    // The icon is that part of a picture file, enlarged without blurring.
+    void setIcon(const std::string& file, int x, int y, PixelSize partSize);
+
+private:
+    struct Video {
+        explicit Video(bool headless);
+        ~Video();
+    };
+    struct Closer {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+    };
+
+    bool open(const WindowOptions& options, bool accelerated);
+
+    Video video;
+    std::unique_ptr<SDL_Window, Closer> frame;
+    std::unique_ptr<SDL_Renderer, Closer> drawer;
+    PixelSize windowedSize;
+    bool headless;
+    bool fullScreen = false;
+    bool cursorVisible = true;
+};

@@ -1,1 +1,70 @@
-int main() {}
+// bake CONTENT ASSETS: turns the sources in the content folder into the assets that the game loads.
+#include "bake/fonts.h"
+#include "bake/scenes/scene_bake.h"
+#include "bake/stamp.h"
+#include "bake/text/text_bake.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <future>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Step {
+    const char* folder;
+    void (*bake)(const fs::path& sources, const fs::path& assets);
+    const char* alsoReads = nullptr;
+};
+
+constexpr Step steps[] = {
+    {"text", bake::bakeText},
+    {"scenes", bake::bakeScenes, "art/palette.gpl"},
+};
+
+struct Paths {
+    fs::path program;
+    fs::path content;
+    fs::path assets;
+};
+
+void runIfChanged(const Step& step, const Paths& paths) {
+    std::vector<fs::path> sources{paths.program, paths.content / step.folder};
+    if (step.alsoReads) sources.push_back(paths.content / step.alsoReads);
+    const bake::Stamp stamp(paths.assets / ".stamps" / step.folder, sources);
+    if (stamp.isCurrent()) return;
+    stamp.clear();
+    step.bake(paths.content / step.folder, paths.assets);
+    stamp.record();
+}
+
+// The kinds of content don't depend on each other, so they bake side by side and each reports its own mistake.
+int bakeAll(const Paths& paths) {
+    std::vector<std::future<void>> jobs;
+    jobs.push_back(std::async(std::launch::async, bake::copyFonts, paths.assets));
+    for (const Step& step : steps) jobs.push_back(std::async(std::launch::async, runIfChanged, step, paths));
+
+    int exitCode = EXIT_SUCCESS;
+    for (std::future<void>& job : jobs) {
+        try {
+            job.get();
+        } catch (const std::exception& mistake) {
+            fmt::print(stderr, "{}\n", mistake.what());
+            exitCode = EXIT_FAILURE;
+        }
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Paths paths{argv[0]};
+    CLI::App app("Turns the game's content sources into its assets.", "bake");
+    app.add_option("CONTENT", paths.content, "The content folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("ASSETS", paths.assets, "The folder to write to")->required();
+    CLI11_PARSE(app, argc, argv);
+    return bakeAll(paths);
+}

@@ -1,0 +1,39 @@
+// Reading and making the nodes of a source tree. What doesn't fit throws a ContentError with the node's file and line.
+#pragma once
+
+#include "engine/scene/data_tree.h"
+
+#include <initializer_list>
+
+namespace bake {
+
+// The text of a value that the source leaves out or writes as "~".
+constexpr std::string_view noValue = "\x01";
+
+[[noreturn]] void fail(const DataNode& node, const std::string& problem);
+
+const DataNode* find(const DataNode& map, std::string_view key);
+DataNode* find(DataNode& map, std::string_view key);
+const DataNode& require(const DataNode& map, std::string_view key);
+// Replaces the item of the same key, or adds it.
+void put(DataNode& map, DataNode item);
+void allowOnly(const DataNode& map, std::initializer_list<std::string_view> keys);
+
+bool isEmptyText(const DataNode& node);
+const std::string& textOf(const DataNode& node);
+double numberOf(const DataNode& node);
+// False for "false", "0" and whatever is empty.
+bool isTrue(const DataNode& node);
+// A missing value counts as an empty list or map.
+const std::vector<DataNode>& listOf(const DataNode& node);
+const std::vector<DataNode>& mapOf(const DataNode& node);
+
+double numberOr(const DataNode& map, std::string_view key, double fallback);
+bool flagOf(const DataNode& map, std::string_view key);
+
+// New nodes take their file and line from `origin`.
+DataNode makeNode(const DataNode& origin, DataKind kind, std::string key = {});
+DataNode makeText(const DataNode& origin, std::string text, std::string key = {});
+DataNode makeNumber(const DataNode& origin, double number, std::string key = {});
+
+} // namespace bake

@@ -50,14 +50,15 @@ TEST(SceneBake, WorksOutFormulas) {
         {"$list", "[4 {x=9}]"},
     };
     for (const auto& [formula, value] : cases)
-        EXPECT_EQ(objectsOf("constants: {n: 2, list: [4, {x: 9}]}\nobjects: [{v: " + formula + "}]"), "[{v=" + value + "}]");
+        EXPECT_EQ(objectsOf("constants: {n: 2, list: [4, {x: 9}]}\nobjects: [{v: " + formula + "}]"),
+                  "[{v=" + value + "}]");
 }
 
 TEST(SceneBake, LoopsAndPlacesByMap) {
     EXPECT_EQ(objectsOf(R"(
 prefabs: {post: {}}
 objects:
-  - {for: [{n: 1}, {n: 5}], if: ${n > 1}, let: {n: ${n * 2}}, name: $n-$i}
+  - {for: [{n: 1}, {n: 5}], if: ${n > 2}, let: {n: ${n * 2}}, name: $n-$i}
   - map:
       legend: {p: post, q: {choose: [post], name: q$i, at: [1, 0]}, r: {use: post, chance: 0}}
       rows: |

@@ -26,7 +26,8 @@ TEST(TextBake, OnlyTheFirstPageOfAChatLineCarriesTheTag) {
 
 TEST(TextBake, RejectsRepeatedKeysAndDanglingLinks) {
     for (const char* source : {"a: {pages: [x, y]}\na_2: z", "a: x\nb: {text: y, next: c}", "a: x\nb: {txet: y}"})
-        EXPECT_THAT([&] { tableOf(source); }, testing::ThrowsMessage<bake::ContentError>(testing::StartsWith("a.yaml:2: ")));
+        EXPECT_THAT([&] { tableOf(source); },
+                    testing::ThrowsMessage<bake::ContentError>(testing::StartsWith("a.yaml:2: ")));
 }
 
 } // namespace

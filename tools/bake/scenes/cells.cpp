@@ -8,7 +8,8 @@
 
 namespace bake {
 
-CharacterGrid::CharacterGrid(const DataNode& rows) : lines(linesOf(textOf(rows))), file(rows.file), firstLine(rows.line + 1) {
+CharacterGrid::CharacterGrid(const DataNode& rows)
+    : lines(linesOf(textOf(rows))), file(rows.file), firstLine(rows.line + 1) {
     for (const std::string& line : lines) width = std::max(width, static_cast<int>(line.size()));
     if (width == 0) fail(rows, "there are no rows");
 }

@@ -12,8 +12,8 @@ namespace bake {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> bakeKeys{"use", "with", "params", "repeat", "for", "as",
-                                                    "if", "let", "cell", "choose", "jitter", "chance"};
+constexpr std::array<std::string_view, 12> bakeKeys{"use", "with", "params", "repeat", "for",    "as",
+                                                    "if",  "let",  "cell",   "choose", "jitter", "chance"};
 
 bool takesComponentAway(const DataNode& entry) {
     return entry.text == "false" && entry.key != "active" && entry.key != "name" && entry.key != "tag";
@@ -140,7 +140,8 @@ Expander::Objects Expander::expandPrefab(const DataNode& name, Binding arguments
     }
     for (DataNode& object : objects) {
         const DataNode* given = find(object, "name");
-        const bool namedAfterAnotherPrefab = given && !find(prefab, "name") && definitions.prefabs.contains(given->text);
+        const bool namedAfterAnotherPrefab =
+            given && !find(prefab, "name") && definitions.prefabs.contains(given->text);
         if (!given || namedAfterAnotherPrefab) put(object, makeText(name, name.text, "name"));
     }
     return objects;

@@ -19,8 +19,19 @@ struct Operator {
 };
 
 // A longer sign comes before the shorter one it starts with.
-constexpr std::array<Operator, 13> operators{{{"||", 1}, {"&&", 2}, {"==", 3}, {"!=", 3}, {"<=", 4}, {">=", 4}, {"<", 4},
-                                              {">", 4}, {"+", 5}, {"-", 5}, {"*", 6}, {"/", 6}, {"%", 6}}};
+constexpr std::array<Operator, 13> operators{{{"||", 1},
+                                              {"&&", 2},
+                                              {"==", 3},
+                                              {"!=", 3},
+                                              {"<=", 4},
+                                              {">=", 4},
+                                              {"<", 4},
+                                              {">", 4},
+                                              {"+", 5},
+                                              {"-", 5},
+                                              {"*", 6},
+                                              {"/", 6},
+                                              {"%", 6}}};
 
 bool isNumber(const DataNode& value) {
     double number = 0;

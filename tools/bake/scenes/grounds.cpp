@@ -75,7 +75,8 @@ public:
         }
 
         DataNode map = makeNode(source, DataKind::Map, "TileMap");
-        map.items = {sprites, makeNumber(source, grid.columns(), "columns"), layerTexts(), makeText(source, solid, "solid")};
+        map.items = {sprites, makeNumber(source, grid.columns(), "columns"), layerTexts(),
+                     makeText(source, solid, "solid")};
         for (const DataNode& field : source.items)
             if (field.key != "legend" && field.key != "rows" && field.key != "seed") put(map, field);
         return map;
@@ -108,13 +109,15 @@ private:
         for (const Side& corner : corners) {
             const int touchingSides = lies(corner.column, 0) + lies(0, corner.row);
             if (touchingSides == 0 && lies(corner.column, corner.row)) addOverlay(type, std::string(corner.name), cell);
-            if (touchingSides == 2 && flagOf(type.source, "inner")) addOverlay(type, "in_" + std::string(corner.name), cell);
+            if (touchingSides == 2 && flagOf(type.source, "inner"))
+                addOverlay(type, "in_" + std::string(corner.name), cell);
         }
     }
 
     void addOverlay(const GroundType& type, const std::string& place, Cell cell) {
         if (const DataNode* only = find(type.source, "only"))
-            if (std::none_of(only->items.begin(), only->items.end(), [&](auto& kept) { return kept.text == place; })) return;
+            if (std::none_of(only->items.begin(), only->items.end(), [&](auto& kept) { return kept.text == place; }))
+                return;
         const DataNode& edges = require(type.source, "edges");
         stack(makeText(edges, textOf(edges) + "_" + place), cell);
     }
@@ -125,7 +128,8 @@ private:
         if (isNew) sprites.items.push_back(makeText(sprite, sprite.text));
         const std::size_t index = indexOf(cell);
         const int number = entry->second;
-        auto layer = std::find_if(layers.begin(), layers.end(), [&](auto& tiles) { return tiles[index] == 0 || tiles[index] == number; });
+        auto layer = std::find_if(layers.begin(), layers.end(),
+                                  [&](auto& tiles) { return tiles[index] == 0 || tiles[index] == number; });
         if (layer == layers.end()) layer = layers.emplace(layers.end(), cellTypes.size(), 0);
         (*layer)[index] = number;
     }

@@ -25,7 +25,8 @@ class UniqueNames {
 public:
     void claim(const std::string& name, const DataNode& node) {
         const auto [first, isNew] = owners.emplace(name, &node);
-        if (!isNew) fail(node, fmt::format("\"{}\" is already at {}:{}", name, first->second->file, first->second->line));
+        if (!isNew)
+            fail(node, fmt::format("\"{}\" is already at {}:{}", name, first->second->file, first->second->line));
     }
 
 private:
@@ -46,7 +47,8 @@ Nodes namedEntries(const std::vector<DataNode>& files, std::string_view key) {
 
 void gather(const std::vector<DataNode>& files, Definitions& definitions) {
     Scope& constants = definitions.constants;
-    for (const DataNode* constant : namedEntries(files, "constants")) constants.bind(constant->key, {constant, &constants});
+    for (const DataNode* constant : namedEntries(files, "constants"))
+        constants.bind(constant->key, {constant, &constants});
     for (const DataNode* prefab : namedEntries(files, "prefabs")) definitions.prefabs[prefab->key] = prefab;
     for (const DataNode* ground : namedEntries(files, "grounds"))
         definitions.grounds.define(Binding{ground, &constants}.evaluated());

@@ -1,5 +1,6 @@
-// Bakes all scene sources into the one tree that the game loads. content/scenes/README.md describes them. Components and
-// their fields pass through unread: the game's own content check knows them, and finds its way back by file and line.
+// Bakes all scene sources into the one tree that the game loads. content/scenes/README.md describes them. Components
+// and their fields pass through unread: the game's own content check knows them, and finds its way back by file and
+// line.
 #pragma once
 
 #include "bake/scenes/color_names.h"

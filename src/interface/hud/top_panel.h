@@ -1,0 +1,34 @@
+// The heads-up display of play: money, clock, date and place, the tip box, and the column of main buttons. It keeps no
+// state: every call works out what to show from the save record, the active area and the current orders.
+#pragma once
+
+#include "core/feature.h"
+#include "engine/math/vec2.h"
+
+#include <vector>
+
+class Widget;
+
+class TopPanel : public Feature {
+public:
+    void UpdateTopPanel();
+    // Shows the tip that fits the moment, if there is one.
+    void TipBoxAdjust(bool forceoff);
+    // Shows the main buttons that the active area allows, without gaps.
+    void UpdateMainButtonPosition();
+
+    void reset() override;
+
+private:
+    void configure(Fields& fields) override;
+    void start() override;
+
+    Handle<Widget> TipWidgetBG;
+    // The interact, order, build and menu buttons.
+    std::vector<Handle<Object>> MainButtonAnchors;
+    std::vector<Vec2> MainButtonAnchorsSave;
+};
+
+inline TopPanel& topPanel() {
+    return feature<TopPanel>();
+}

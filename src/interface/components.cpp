@@ -1,3 +1,8 @@
 #include "interface/components.h"
 
-void registerInterfaceComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "engine/scene/component_registry.h"
+#include "interface/input/controls.h"
+
+void registerInterfaceComponents(ComponentRegistry& registry) {
+    registry.addFeature<Controls>("Controls");
+}

@@ -1,0 +1,3 @@
+#include "playtest/commands/commands.h"
+
+void addBotCommands(CommandTable&) {}

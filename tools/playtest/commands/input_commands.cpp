@@ -1,0 +1,71 @@
+#include "playtest/commands/commands.h"
+
+namespace {
+
+// "down" and "up" only send the change; without either, it is down for a frame and then up for a frame.
+void pressOrHold(const Call& call, const std::function<void(bool)>& set) {
+    if (call.arguments.take("down")) return set(true);
+    if (call.arguments.take("up")) return set(false);
+    call.arguments.finish();
+    for (const bool down : {true, false}) {
+        set(down);
+        call.test.step();
+    }
+}
+
+void frames(const Call& call) {
+    call.test.step(call.arguments.count());
+}
+
+void key(const Call& call) {
+    const std::string name = call.arguments.word();
+    pressOrHold(call, [&](bool down) {
+        if (!sendNamedKey(name, down)) throw Failure("unknown key: " + name);
+    });
+}
+
+void type(const Call& call) {
+    sendText(call.arguments.rest());
+    call.test.step();
+}
+
+void click(const Call& call) {
+    if (call.arguments.nextIsNumber()) return call.test.player().click(call.arguments.point());
+    const std::string page = call.arguments.word();
+    call.test.player().click(page, call.arguments.word());
+}
+
+void touch(const Call& call) {
+    const int finger = call.arguments.count();
+    if (call.arguments.take("up")) return call.test.player().lift(finger);
+    call.test.player().touch(finger, call.arguments.point());
+}
+
+PadMake makeNamed(const std::string& name) {
+    if (name == "xbox") return PadMake::Xbox;
+    if (name == "playstation") return PadMake::PlayStation;
+    if (name == "switch") return PadMake::Switch;
+    throw Failure("unknown kind of pad: " + name);
+}
+
+void pad(const Call& call) {
+    Player& player = call.test.player();
+    const std::string word = call.arguments.word();
+    if (word == "attach" || word == "detach") {
+        word == "attach" ? player.attachPad(makeNamed(call.arguments.word())) : player.detachPad();
+        call.test.step();
+    } else if (word == "axis") {
+        const std::string axis = call.arguments.word();
+        if (!player.pad().setAxis(axis, call.arguments.number())) throw Failure("unknown axis: " + axis);
+    } else {
+        pressOrHold(call, [&](bool down) {
+            if (!player.pad().setButton(word, down)) throw Failure("unknown pad button: " + word);
+        });
+    }
+}
+
+} // namespace
+
+void addInputCommands(CommandTable& table) {
+    table.insert({{"frames", frames}, {"key", key}, {"type", type}, {"click", click}, {"touch", touch}, {"pad", pad}});
+}

@@ -1,0 +1,77 @@
+#include "core/audio/music.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
+#include "playtest/failure.h"
+#include "playtest/playtest.h"
+#include "playtest/reports/reports.h"
+#include "playtest/screen.h"
+
+namespace {
+
+// By page and name. Of two with one name the first counts, as it does for the game.
+template <class Kind>
+Json shownOfKind(std::string (*read)(const Kind&)) {
+    Json pages = Json::object();
+    for (const Widget* widget : ui().widgetsOnScreen())
+        if (const auto* shown = dynamic_cast<const Kind*>(widget))
+            pages[pageOf(widget->object())].emplace(widget->object().name(), read(*shown));
+    return pages;
+}
+
+Json labels(const Playtest&) {
+    return shownOfKind<Label>([](const Label& label) { return label.text(); });
+}
+
+Json sprites(const Playtest&) {
+    return shownOfKind<Image>([](const Image& image) {
+        const Button* button = image.object().get<Button>();
+        return button && !button->stateSprite().empty() ? button->stateSprite() : image.spriteName();
+    });
+}
+
+Json buttons(const Playtest&) {
+    Json pages = Json::object();
+    for (const Widget* widget : ui().widgetsOnScreen())
+        if (const Button* button = widget->object().get<Button>(); button && button->isEnabled())
+            pages[pageOf(widget->object())].push_back(widget->object().name());
+    return pages;
+}
+
+} // namespace
+
+const std::vector<Member>& stateMembers() {
+    using Test = const Playtest&;
+    static const std::vector<Member> members{
+        {"frame", [](Test) -> Json { return engine().scene().time().frame; }},
+        {"labels", labels},
+        {"sprites", sprites},
+        {"buttons", buttons},
+        {"sounds", [](Test test) -> Json { return test.recentSounds; }},
+        {"music", [](Test) -> Json { return static_cast<int>(music().playing()); }},
+        {"log", [](Test test) -> Json { return test.recentLog; }},
+        {"quitting", [](Test) -> Json { return engine().isQuitting(); }},
+    };
+    return members;
+}
+
+std::optional<Json> stateAt(const Playtest& test, const std::string& pointer) {
+    if (!pointer.starts_with('/')) throw Failure("not a JSON pointer: " + pointer);
+    const std::size_t nameEnd = std::min(pointer.find('/', 1), pointer.size());
+    const Json::json_pointer within(pointer.substr(nameEnd));
+    for (const auto& [name, read] : stateMembers()) {
+        if (pointer.compare(1, nameEnd - 1, name) != 0) continue;
+        const Json member = read(test);
+        return member.contains(within) ? std::optional<Json>(std::in_place, member[within]) : std::nullopt;
+    }
+    throw Failure("the state has no member " + pointer.substr(1, nameEnd - 1));
+}
+
+bool stateHas(const Playtest& test, const std::string& pointer, const Json& value) {
+    const std::optional<Json> found = stateAt(test, pointer);
+    // The order of an object's members doesn't matter.
+    return found && (value.is_structured() ? nlohmann::json(*found) == nlohmann::json(value) : *found == value);
+}

@@ -1,4 +1,6 @@
 // bake CONTENT ASSETS: turns the sources in the content folder into the assets that the game loads.
+// bake preview SPRITES FILE: draws some of the sprites on one sheet.
+#include "bake/art/bake_art.h"
 #include "bake/fonts.h"
 #include "bake/scenes/scene_bake.h"
 #include "bake/stamp.h"
@@ -20,6 +22,7 @@ struct Step {
 };
 
 constexpr Step steps[] = {
+    {"art", bake::bakeArt},
     {"text", bake::bakeText},
     {"scenes", bake::bakeScenes, "art/palette.gpl"},
 };
@@ -58,9 +61,28 @@ int bakeAll(const Paths& paths) {
     return exitCode;
 }
 
+int preview(int argc, char** argv) {
+    bake::ArtPreview preview;
+    CLI::App app("Draws sprites on one sheet, with their names.", "bake preview");
+    app.add_option("SPRITES", preview.patterns, "Names with * and ?, separated by commas")->required();
+    app.add_option("FILE", preview.output, "The PNG file to write")->required();
+    app.add_option("ZOOM", preview.zoom)->check(CLI::Range(1, 16))->capture_default_str();
+    app.add_option("--ground", preview.ground, "A colour, or a sprite to tile")->capture_default_str();
+    app.add_option("--art", preview.sources, "The folder of art sources")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return bake::previewArt(preview) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& mistake) {
+        fmt::print(stderr, "{}\n", mistake.what());
+        return EXIT_FAILURE;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "preview") return preview(argc - 1, argv + 1);
+
     Paths paths{argv[0]};
     CLI::App app("Turns the game's content sources into its assets.", "bake");
     app.add_option("CONTENT", paths.content, "The content folder")->required()->check(CLI::ExistingDirectory);

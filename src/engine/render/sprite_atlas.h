@@ -9,6 +9,9 @@
 
 class SpriteAtlas {
 public:
+    // From the asset folder.
+    static constexpr const char* indexFile = "sprites/index.txt";
+
     SpriteAtlas() = default;
     // Reads the index that the bake wrote. Throws AssetError when it is missing or damaged.
     explicit SpriteAtlas(const std::string& assetFolder);

@@ -1,0 +1,12 @@
+// Reads the palette and every .art source in a folder or below it.
+#pragma once
+
+#include "bake/art/library.h"
+
+#include <filesystem>
+
+namespace bake::art {
+
+Library readArtFolder(const std::filesystem::path& folder);
+
+} // namespace bake::art

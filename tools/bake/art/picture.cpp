@@ -7,7 +7,7 @@ namespace bake::art {
 
 namespace {
 
-constexpr int largestSide = 2048;
+constexpr int largestSide = 8192;
 
 Pixel laid(Pixel old, Pixel fresh, const Palette& palette, Laying laying) {
     switch (laying) {

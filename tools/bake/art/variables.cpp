@@ -104,17 +104,17 @@ private:
     Text choice() {
         Text condition = operation(0);
         if (!take("?")) return condition;
-        const Text yes = branch(isTrue(condition));
+        const Text yes = branch(isTrue(condition), &Reader::list);
         if (!take(":")) fail();
-        const Text no = branch(!isTrue(condition));
+        const Text no = branch(!isTrue(condition), &Reader::choice);
         return isTrue(condition) ? yes : no;
     }
 
     // The branch not taken is read but not worked out, so it may hold what would be a mistake.
-    Text branch(bool taken) {
+    Text branch(bool taken, Text (Reader::*readPart)()) {
         const bool wasLive = live;
         live = live && taken;
-        Text value = choice();
+        Text value = (this->*readPart)();
         live = wasLive;
         return value;
     }

@@ -18,7 +18,8 @@ std::vector<std::string> rangeOf(const std::vector<std::string>& parts, const Ca
     const double step = parts.size() > 2 ? toNumber(calculator.evaluate(parts[2])) : 1;
     if (step == 0) throw std::invalid_argument("a step of 0 never ends");
     std::vector<std::string> values;
-    for (int i = 0; i <= toWhole(fromNumber((last - first) / step)); ++i) values.push_back(fromNumber(first + i * step));
+    for (int i = 0; i <= toWhole(fromNumber((last - first) / step)); ++i)
+        values.push_back(fromNumber(first + i * step));
     return values;
 }
 
@@ -28,9 +29,12 @@ std::vector<std::string> loopValues(const Statement& loop, bool oneVariable, con
     for (std::size_t i = 1; i < loop.arguments.size(); ++i) {
         const std::string& formula = loop.arguments[i].value;
         std::vector<std::string> more = split(formula, "..");
-        if (more.size() > 1 && formula[0] != '"') more = rangeOf(more, calculator);
-        else if (oneVariable) more = split(calculator.evaluate(formula), ",");
-        else more = {calculator.evaluate(formula)};
+        if (more.size() > 1 && formula[0] != '"')
+            more = rangeOf(more, calculator);
+        else if (oneVariable)
+            more = split(calculator.evaluate(formula), ",");
+        else
+            more = {calculator.evaluate(formula)};
         values.insert(values.end(), more.begin(), more.end());
     }
     return values;
@@ -44,6 +48,7 @@ Artist::Artist(const Library& sources, std::string sprite, Declare onSprite)
 }
 
 Values Artist::constantsOf(const Statement& let) {
+    home = let.file;
     Variables variables;
     bool runElse = false;
     runReporting(let, variables, nullptr, runElse);
@@ -53,12 +58,14 @@ Values Artist::constantsOf(const Statement& let) {
 void Artist::declareSprites(const Statement& statement) {
     Variables variables;
     bool runElse = false;
+    home = statement.file;
     depth = 0;
     runReporting(statement, variables, nullptr, runElse);
 }
 
 DrawnSprite Artist::drawSprite(const SpriteRecipe& recipe) {
     const Statement& statement = *recipe.statement;
+    home = recipe.file;
     Layer layer;
     try {
         const Operands size = operandsOf(statement, recipe.variables, 1);
@@ -171,14 +178,15 @@ void Artist::seed(std::string_view text) {
 }
 
 Calculator Artist::calculator(const Statement& statement, const Variables& variables) {
-    return {variables, statement.file->constants, random};
+    return {variables, {&statement.file->constants, &home->constants}, random};
 }
 
 Operands Artist::operandsOf(const Statement& statement, const Variables& variables, std::size_t first) {
     Operands operands{library.palette(), random};
     for (std::size_t i = first; i < statement.arguments.size(); ++i) {
         const Argument& argument = statement.arguments[i];
-        if (!argument.name.empty()) throw std::invalid_argument(fmt::format("\"{}=\" has no place here", argument.name));
+        if (!argument.name.empty())
+            throw std::invalid_argument(fmt::format("\"{}=\" has no place here", argument.name));
         operands.values.push_back(calculator(statement, variables).evaluate(argument.value));
     }
     return operands;

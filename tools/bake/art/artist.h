@@ -44,6 +44,7 @@ private:
     Order orderOf(const Statement& statement, const Variables& variables, const Statement* shape);
     Picture gridOf(const Statement& statement, const Order& order, const Variables& variables);
     Picture tilesOf(const Statement& statement, Order& order, const Variables& variables, const Layer& layer);
+    std::string calleeOf(const Statement& call, const Variables& variables);
     Layer spriteNamed(const std::string& name) const;
     void paintOver(Picture& picture, const std::vector<Statement>& block, const Variables& variables);
 
@@ -52,6 +53,7 @@ private:
 
     const Library& library;
     std::string spriteName;
+    const ArtFile* home = nullptr;
     Declare declare;
     Random random{0};
     int depth = 0;

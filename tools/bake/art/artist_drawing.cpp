@@ -35,7 +35,7 @@ void Artist::draw(const Statement& statement, const Variables& variables, Layer*
     const Figure* figure = findFigure(command);
     const Effect* effect = findEffect(command);
     const bool isCall = !figure && !effect && !statement.keys && command != "group";
-    const std::string callee = isCall ? calculator(statement, variables).evaluate(command) : "";
+    const std::string callee = isCall ? calleeOf(statement, variables) : "";
     const Statement* shape = library.findShape(callee);
     if (callee == "none") return;
     if (isCall && !shape && !(layer && library.findSprite(callee)))
@@ -61,10 +61,14 @@ void Artist::draw(const Statement& statement, const Variables& variables, Layer*
     } else {
         if (operands.size() > 0) origin = operands.point(0);
         if (!shape || operands.size() > 2) operands.allowOnly(2);
-        if (shape) runShape(*shape, operands.named, variables, &drawn);
-        else if (isCall) drawn = spriteNamed(callee);
-        else if (command == "grid") drawn.picture = gridOf(statement, order, variables);
-        else runBlock(statement.children, variables, &drawn);
+        if (shape)
+            runShape(*shape, operands.named, variables, &drawn);
+        else if (isCall)
+            drawn = spriteNamed(callee);
+        else if (command == "grid")
+            drawn.picture = gridOf(statement, order, variables);
+        else
+            runBlock(statement.children, variables, &drawn);
     }
 
     if (command != "group" && !statement.children.empty()) {
@@ -126,6 +130,14 @@ Picture Artist::tilesOf(const Statement& statement, Order& order, const Variable
     if (operands.size() == 0 && order.laying == Laying::OnTop) order.laying = Laying::Over;
     const Box box = operands.size() == 0 ? layer.picture.bounds() : operands.box();
     return tiled(box, gridOf(statement, order, variables), operands.option("stagger", 0));
+}
+
+// Names may hold signs such as "-" and "/", so a call is a formula only when it isn't a name as it stands.
+std::string Artist::calleeOf(const Statement& call, const Variables& variables) {
+    const Calculator calculate = calculator(call, variables);
+    const std::string name = calculate.fillIn(call.command);
+    const bool isName = !calculate.find(name) && (library.findShape(name) || library.findSprite(name));
+    return isName ? name : calculate.evaluate(name);
 }
 
 Layer Artist::spriteNamed(const std::string& name) const {

@@ -190,8 +190,9 @@ Variables Variables::flattened() const {
 
 const std::string* Calculator::find(std::string_view name) const {
     if (const std::string* value = variables.find(name)) return value;
-    const auto constant = constants.find(name);
-    return constant == constants.end() ? nullptr : &constant->second;
+    for (const Values* values : constants)
+        if (const auto constant = values->find(name); constant != values->end()) return &constant->second;
+    return nullptr;
 }
 
 std::string Calculator::evaluate(std::string_view formula) const {

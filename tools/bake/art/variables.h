@@ -1,6 +1,7 @@
 // The variables of one block of an art source, and the formulas that read them.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ struct Variables {
 // Its functions throw std::invalid_argument for a formula that makes no sense.
 struct Calculator {
     const Variables& variables;
-    const Values& constants;
+    // Those of the file that the formula is in, then those of the file that set the work going.
+    std::array<const Values*, 2> constants;
     Random& random;
 
     std::string evaluate(std::string_view formula) const;

@@ -1,6 +1,7 @@
 // bake CONTENT ASSETS: turns the sources in the content folder into the assets that the game loads.
 // bake preview SPRITES FILE: draws some of the sprites on one sheet.
 #include "bake/art/bake_art.h"
+#include "bake/audio/bake_audio.h"
 #include "bake/fonts.h"
 #include "bake/scenes/scene_bake.h"
 #include "bake/stamp.h"
@@ -23,6 +24,7 @@ struct Step {
 
 constexpr Step steps[] = {
     {"art", bake::bakeArt},
+    {"audio", bake::bakeAudio},
     {"text", bake::bakeText},
     {"scenes", bake::bakeScenes, "art/palette.gpl"},
 };

@@ -44,7 +44,7 @@ TEST_F(InputTest, EveryControlOfEveryMakeOfPadArrives) {
     for (const auto& [make, name] : makes) {
         VirtualPad pad(make);
         input.poll();
-        EXPECT_THAT(input.activeDeviceName(), testing::HasSubstr(name));
+        EXPECT_THAT(std::string(input.activeDeviceName()), testing::HasSubstr(name));
         for (int i = 0; i <= static_cast<int>(PadControl::StickDown); ++i) {
             const auto control = static_cast<PadControl>(i);
             for (const bool down : {true, false}) {

@@ -95,11 +95,6 @@ void Input::setTextEntry(bool on) {
         SDL_StopTextInput();
 }
 
-const std::string& Input::activeDeviceName() const {
-    static const std::string none = "None";
-    return active ? active->name() : none;
-}
-
 void Input::beginFrame() {
     keys.beginFrame();
     repeatedKeys = 0;

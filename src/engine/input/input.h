@@ -23,6 +23,8 @@ struct Pointer {
 
 class Input {
 public:
+    static constexpr std::string_view noDevice = "None";
+
     Input();
     ~Input();
     Input(const Input&) = delete;
@@ -60,8 +62,8 @@ public:
 
     // The pad attached or used last; null after a key press.
     Pad* activePad() const { return active; }
-    // That pad's name, or "None".
-    const std::string& activeDeviceName() const;
+    // That pad's name, or noDevice.
+    std::string_view activeDeviceName() const { return active ? active->name() : noDevice; }
     // Raised with the pad's name, during poll, once it is gone.
     Signal<const std::string&> padDetached;
 

@@ -1,0 +1,71 @@
+#include "core/save/save_files.h"
+
+#include "core/save/repair.h"
+#include "core/save/save_json.h"
+#include "engine/platform/files.h"
+#include "engine/ui/utf8.h"
+
+namespace {
+
+// In characters. Anything shorter is not taken for a record.
+constexpr int shortestSlotLine = 16;
+constexpr int shortestSettingsLine = 11;
+
+std::optional<std::string> readLine(const std::string& path, int shortest) {
+    std::optional<std::string> line = readFirstLine(path);
+    return line && characterCount(*line) >= shortest ? line : std::nullopt;
+}
+
+std::string freeNameBeside(const std::string& path) {
+    const std::string plain = path + ".unreadable";
+    std::string name = plain;
+    for (int number = 1; fileExists(name); ++number) name = plain + "." + std::to_string(number);
+    return name;
+}
+
+} // namespace
+
+std::string SaveFiles::slotPath(int slot) const {
+    return folder + "/DedezodaDuvuSave_" + std::to_string(slot) + ".txt";
+}
+
+std::optional<miscinfo> SaveFiles::readSlot(int slot) {
+    const std::optional<std::string> line = readLine(slotPath(slot), shortestSlotLine);
+    std::optional<miscinfo> record = line ? parseSave(*line) : std::nullopt;
+    slots.at(slot) = record ? Slot::Readable : Slot::Unreadable;
+    return record;
+}
+
+std::error_code SaveFiles::writeSlot(int slot, const miscinfo& record) {
+    if (const std::error_code error = setAsideIfUnreadable(slot)) return error;
+    const std::error_code error = replaceFile(slotPath(slot), toJson(record) + '\n');
+    if (!error) slots.at(slot) = Slot::Readable;
+    return error;
+}
+
+std::error_code SaveFiles::setAsideIfUnreadable(int slot) {
+    const std::string path = slotPath(slot);
+    if (slots.at(slot) == Slot::Unseen) readSlot(slot);
+    if (slots.at(slot) == Slot::Readable || !fileExists(path)) return {};
+    // Even if it reads by now: the player was told that this slot is free.
+    return renameFile(path, freeNameBeside(path));
+}
+
+std::error_code SaveFiles::deleteSlot(int slot) const {
+    return deleteFile(slotPath(slot));
+}
+
+std::string SaveFiles::settingsPath() const {
+    return folder + "/Settings.txt";
+}
+
+SettingsSave SaveFiles::readSettings() const {
+    const std::optional<std::string> line = readLine(settingsPath(), shortestSettingsLine);
+    SettingsSave settings = (line ? parseSettings(*line) : std::nullopt).value_or(SettingsSave{});
+    repairSettings(settings);
+    return settings;
+}
+
+std::error_code SaveFiles::writeSettings(const SettingsSave& settings) const {
+    return replaceFile(settingsPath(), toJson(settings) + '\n');
+}

@@ -1,0 +1,34 @@
+// The four slot files and the settings file in the player's data folder. A write leaves the old file or the new one,
+// never a part of either, and a slot file that can't be read is set aside rather than written over.
+#pragma once
+
+#include "core/save/miscinfo.h"
+#include "core/save/settings_save.h"
+
+#include <optional>
+#include <system_error>
+
+inline constexpr int saveSlotCount = 4;
+
+class SaveFiles {
+public:
+    explicit SaveFiles(std::string dataFolder) : folder(std::move(dataFolder)) {}
+
+    std::string slotPath(int slot) const;
+    std::optional<miscinfo> readSlot(int slot);
+    [[nodiscard]] std::error_code writeSlot(int slot, const miscinfo& record);
+    [[nodiscard]] std::error_code deleteSlot(int slot) const;
+
+    std::string settingsPath() const;
+    // The defaults when there is no usable file.
+    SettingsSave readSettings() const;
+    [[nodiscard]] std::error_code writeSettings(const SettingsSave& settings) const;
+
+private:
+    enum class Slot { Unseen, Readable, Unreadable };
+
+    std::error_code setAsideIfUnreadable(int slot);
+
+    std::string folder;
+    std::array<Slot, saveSlotCount> slots{};
+};

@@ -15,8 +15,6 @@ public:
 
     void PlayMusic(Track target, Track playintro = Track::None);
     void StopMusic();
-    // The fader. Start-up starts it once and it never ends.
-    Routine MainMusicCor();
 
     // What the source is playing, also while that fades out.
     Track playing() const;
@@ -27,6 +25,9 @@ public:
     AudioSource MainMusic;
 
 private:
+    void start() override { startRoutine(MainMusicCor()); }
+    // The fader. It never ends.
+    Routine MainMusicCor();
     Routine fadeOut();
     void startQueue();
     void startTrack(Track track, bool loop);

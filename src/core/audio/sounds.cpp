@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "engine/platform/asset_error.h"
 #include "engine/platform/random.h"
 #include "engine/scene/content_check.h"
 
@@ -49,6 +50,7 @@ Sounds::Sounds() {
         const AudioClip* clip = mixer.findClip("sounds/" + std::to_string(id));
         SoundEffectList.push_back(clip ? std::make_unique<AudioSource>(mixer, clip) : nullptr);
     }
+    if (!find(Sound::PageOpen)) throw AssetError("the sounds are missing from " + engine().assetFolder());
 }
 
 void Sounds::PlayUISound(Sound id, float volumemod, bool piatchvar, bool AlwaysPlay, float othervolume) {

@@ -87,7 +87,7 @@ TEST(Clips, EveryTuneIsLongEvenAndSeamlessAndItsIntroEndsOnARest) {
         const Waveform loop(*clip);
         EXPECT_GE(clip->seconds(), 45);
         EXPECT_LT(loop.peak(), 0.95);
-        EXPECT_NEAR(loop.decibels(0, loop.length), -21.5, 2);
+        EXPECT_NEAR(loop.decibels(0, loop.length), -16.5, 2);
         EXPECT_TRUE(loop.loopsCleanly());
         if (Track{track} == Track::Drive) continue;
 
@@ -95,8 +95,8 @@ TEST(Clips, EveryTuneIsLongEvenAndSeamlessAndItsIntroEndsOnARest) {
         ASSERT_NE(clip, nullptr);
         const Waveform intro(*clip);
         EXPECT_LT(intro.peak(), 0.95);
-        EXPECT_NEAR(intro.loudestDecibels(10 * tenthOfASecond), -21.5, 4);
-        EXPECT_LT(intro.decibels(intro.length - 3 * tenthOfASecond, 3 * tenthOfASecond), -40);
+        EXPECT_NEAR(intro.loudestDecibels(10 * tenthOfASecond), -16.5, 4);
+        EXPECT_LT(intro.decibels(intro.length - 3 * tenthOfASecond, 3 * tenthOfASecond), -35);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/audio/music.h"
 
+#include "core/maingame.h"
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
 
@@ -11,7 +12,7 @@ constexpr float fadeStep = 0.05F;
 constexpr float roundingSlack = 1e-5F;
 
 float musicLevel() {
-    return 1;
+    return game().Settings.MusicVolume;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/audio/sounds.h"
 
+#include "core/maingame.h"
+#include "core/util/debug_log.h"
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
 #include "engine/platform/asset_error.h"
@@ -18,7 +20,7 @@ constexpr std::size_t playedKept = 1024;
 constexpr Sound lastCollisionSound{45};
 
 float soundLevel() {
-    return 1;
+    return game().Settings.SoundVolume;
 }
 
 bool isOneOf(Sound id, std::initializer_list<Sound> list) {
@@ -54,11 +56,12 @@ Sounds::Sounds() {
 }
 
 void Sounds::PlayUISound(Sound id, float volumemod, bool piatchvar, bool AlwaysPlay, float othervolume) {
+    if (inDevelopment()) DebugLog("playsound: " + std::to_string(static_cast<int>(id)), LogLevel::Rare);
     AudioSource* source = find(id);
     if (!source || (!AlwaysPlay && source->isPlaying())) return;
 
     const float basePitch = source->pitch;
-    if (piatchvar || alwaysVaries(id)) source->pitch *= engine().random().range(lowestPitch, highestPitch);
+    if (piatchvar || alwaysVaries(id)) source->pitch *= chance().range(lowestPitch, highestPitch);
     source->setVolume(othervolume >= quietestOverride ? othervolume : volumeFactor(id, volumemod) * soundLevel());
     source->loop = false;
     play(id, *source);
@@ -67,7 +70,7 @@ void Sounds::PlayUISound(Sound id, float volumemod, bool piatchvar, bool AlwaysP
 
 Routine Sounds::PlayUISoundList(std::vector<Sound> id, float startdelay, float sounddelay, bool waitftb) {
     co_await seconds(startdelay);
-    (void)waitftb;
+    while (waitftb && game().fadetoblackactive) co_await endOfFrame();
     for (const Sound each : id) {
         PlayUISound(each);
         co_await seconds(sounddelay);

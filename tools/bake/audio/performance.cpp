@@ -13,7 +13,8 @@ namespace bake::audio {
 
 namespace {
 
-constexpr float musicDecibels = -22;
+// Loud, because the player's music level starts at a third of the sound level.
+constexpr float musicDecibels = -17;
 constexpr float loudnessWindow = 20;
 constexpr float introFade = 0.25F;
 // No player hits every note alike.
@@ -36,7 +37,8 @@ std::vector<int> pitchesOf(const WrittenNote& note, const Chord& chord, const Ch
     if (name == ">") return {nextChord.degree(1, low) - 1};
     if (name.starts_with('*')) {
         const std::vector<int> voicing = chord.voicing(low);
-        const auto [octaves, index] = std::div(countedFromOne(name.substr(1), note) - 1, static_cast<int>(voicing.size()));
+        const auto [octaves, index] =
+            std::div(countedFromOne(name.substr(1), note) - 1, static_cast<int>(voicing.size()));
         return {voicing[index] + octaves * octave};
     }
     if (std::isdigit(name[0]) == 0) return plainPitches(note);
@@ -97,7 +99,8 @@ private:
     void playNote(const Passage& passage, const Part& part, const WrittenNote& note, float beat) {
         const Section& section = passage.section;
         const float endBeat = beat + note.length / part.steps;
-        const Chord& next = endBeat < section.bars * tune.beats ? section.chordAt(endBeat) : passage.following.chordAt(0);
+        const Chord& next =
+            endBeat < section.bars * tune.beats ? section.chordAt(endBeat) : passage.following.chordAt(0);
         const std::vector<int> pitches = pitchesOf(note, section.chordAt(beat), next, part.low);
 
         const double start = tune.secondsAt(passage.firstBeat + beat);
@@ -110,7 +113,8 @@ private:
             const Placement placement{gain * (1 + random.range(-strengthWobble, strengthWobble)),
                                       part.pan + chordSpread * (i - (count - 1) / 2), part.room, part.echo};
             const double late = i * part.strum + random.range(0.0F, latestSeconds);
-            passage.mix.add(rendered(*part.instrument, {pitches[i] + part.shift, length, note.scooped}), start + late, placement);
+            passage.mix.add(rendered(*part.instrument, {pitches[i] + part.shift, length, note.scooped}), start + late,
+                            placement);
         }
     }
 

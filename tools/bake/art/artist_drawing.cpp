@@ -105,7 +105,10 @@ Artist::Order Artist::orderOf(const Statement& statement, const Variables& varia
 
 Picture Artist::gridOf(const Statement& statement, const Order& order, const Variables& variables) {
     Keys keys = *statement.keys;
-    for (const Argument& argument : order.keys) addKeys(keys, argument);
+    for (const Argument& argument : order.keys) {
+        if (argument.name == "c") addKeys(keys, {"0123", argument.value});
+        addKeys(keys, argument);
+    }
 
     std::map<char, Pixel> colors{{'.', Pixel{}}};
     const auto colorOf = [&](char letter) {

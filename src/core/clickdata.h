@@ -15,6 +15,10 @@ public:
     int StatValue0 = -1;
     std::string StringFTC;
 
+    // Takes the button and the name from its object.
+    void GetStats();
+
 private:
     void configure(Fields& fields) override;
+    void start() override;
 };

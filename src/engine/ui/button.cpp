@@ -21,7 +21,10 @@ void Button::create() {
 }
 
 void Button::click() {
-    if (isLive()) clicked();
+    // A handler may select this button's option, and some options click their button when they are selected.
+    if (!isLive() || std::exchange(clicking, true)) return;
+    clicked();
+    clicking = false;
 }
 
 ButtonState Button::state() const {

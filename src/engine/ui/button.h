@@ -44,4 +44,5 @@ private:
     std::string pressed;
     std::string disabled;
     bool held = false;
+    bool clicking = false;
 };

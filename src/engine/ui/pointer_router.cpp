@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_router.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_view.h"
@@ -11,6 +12,8 @@ namespace {
 
 // In layout units. Less than this is the wobble of a click.
 constexpr float dragThreshold = 12;
+constexpr float wheelTravel = 48;
+constexpr std::int64_t mouseId = INT64_MIN;
 
 template <class T>
 T* partOf(const Object* object) {
@@ -24,12 +27,30 @@ Object* PointerRouter::objectAt(Vec2 pixel) const {
     return widget ? &widget->object() : nullptr;
 }
 
-void PointerRouter::moveMouse(Vec2 pixel) {
-    underMouse = objectAt(pixel);
-    if (std::exchange(mousePixel, pixel) != pixel) hovered = underMouse;
+void PointerRouter::route(const Input& input) {
+    followMouse(input);
+    follow(mouseId, input.mouse());
+    for (const Pointer& finger : input.fingers()) follow(finger.id, finger);
 }
 
-void PointerRouter::press(int id, Vec2 pixel) {
+void PointerRouter::followMouse(const Input& input) {
+    const Pointer& mouse = input.mouse();
+    underMouse = input.mouseIsInside() ? objectAt(mouse.position) : nullptr;
+    // A mouse that lies still leaves the hover to the keys.
+    if (mouse.movement != Vec2() || mouse.pressed) hovered = underMouse;
+    if (input.wheel() == 0 || !underMouse) return;
+    if (auto* view = underMouse->getAbove<DragView>()) view->dragBy({0, -input.wheel() * wheelTravel});
+}
+
+void PointerRouter::follow(std::int64_t id, const Pointer& pointer) {
+    // Let go and pressed again within one frame.
+    if (pointer.released && pointer.held) release(id);
+    if (pointer.pressed) press(id, pointer.position);
+    move(id, pointer.position);
+    if (!pointer.held) release(id);
+}
+
+void PointerRouter::press(std::int64_t id, Vec2 pixel) {
     std::erase_if(touches, [&](const Touch& touch) { return touch.id == id; });
     Object* target = objectAt(pixel);
     touches.push_back({.id = id, .pixel = pixel, .over = target, .pressedAt = pixel, .pressed = target});
@@ -37,7 +58,7 @@ void PointerRouter::press(int id, Vec2 pixel) {
     if (auto* entry = partOf<TextEntry>(target); entry && entry->takesFocus) entry->setFocus(true);
 }
 
-void PointerRouter::move(int id, Vec2 pixel) {
+void PointerRouter::move(std::int64_t id, Vec2 pixel) {
     for (Touch& touch : touches) {
         if (touch.id != id) continue;
         drag(touch, pixel);
@@ -57,8 +78,7 @@ void PointerRouter::drag(Touch& touch, Vec2 pixel) {
     if (touch.dragging) view->dragBy(travel);
 }
 
-void PointerRouter::release(int id, Vec2 pixel) {
-    move(id, pixel);
+void PointerRouter::release(std::int64_t id) {
     const auto found = std::find_if(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.id == id; });
     if (found == touches.end()) return;
     const Touch touch = *found;

@@ -5,13 +5,16 @@
 #include "engine/math/vec2.h"
 #include "engine/scene/handle.h"
 
+#include <cstdint>
 #include <vector>
 
+class Input;
 class Object;
 class Ui;
+struct Pointer;
 
 struct Touch {
-    int id = 0;
+    std::int64_t id = 0;
     Vec2 pixel;
     Handle<Object> over;
 
@@ -22,19 +25,18 @@ struct Touch {
 
 class PointerRouter {
 public:
-    static constexpr int mouseId = -1;
-
     explicit PointerRouter(Ui& ui) : owner(ui) {}
 
-    // All in window pixels.
-    void moveMouse(Vec2 pixel);
-    void press(int id, Vec2 pixel);
-    void move(int id, Vec2 pixel);
-    void release(int id, Vec2 pixel);
+    void route(const Input& input);
 
 private:
     friend class Ui;
 
+    void followMouse(const Input& input);
+    void follow(std::int64_t id, const Pointer& pointer);
+    void press(std::int64_t id, Vec2 pixel);
+    void move(std::int64_t id, Vec2 pixel);
+    void release(std::int64_t id);
     Object* objectAt(Vec2 pixel) const;
     void drag(Touch& touch, Vec2 pixel);
 
@@ -42,5 +44,4 @@ private:
     std::vector<Touch> touches;
     Handle<Object> hovered;
     Handle<Object> underMouse;
-    Vec2 mousePixel;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/text_entry.h"
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/utf8.h"
@@ -47,7 +49,7 @@ void TextEntry::deleteLast() {
 }
 
 void TextEntry::setFocus(bool on) {
-    focused = on;
+    if (std::exchange(focused, on) != on) engine().input().setTextEntry(on);
     framesFocused = 0;
     show();
 }
@@ -55,7 +57,8 @@ void TextEntry::setFocus(bool on) {
 void TextEntry::update() {
     if (!focused) return;
     ++framesFocused;
-    show();
+    if (engine().input().wasTyped(Key::Backspace)) deleteLast();
+    append(engine().input().typedText());
 }
 
 void TextEntry::show() {

@@ -31,6 +31,7 @@ void Ui::followScreen() {
 
 void Ui::handlePointers() {
     followScreen();
+    router.route(owner.input());
 }
 
 void Ui::draw(Canvas& canvas) {

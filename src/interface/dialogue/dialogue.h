@@ -56,7 +56,7 @@ public:
 
     bool isOpen() const;
     // "left", "right" or "center" after a click, and empty while open.
-    const std::string& lastResult() const { return DialogueLastResult; }
+    const std::string& lastResult() const;
 
     void OpenDialogueTwo(const Question& question, std::string keyname = {}, bool sound = true);
     void OpenDialogueOne(std::string title, std::string text, std::string centertext, std::string keyname = {},
@@ -73,7 +73,7 @@ private:
     void settle(Answer answer);
 
     Asking::Slot waiting;
-    std::string DialogueLastResult;
+    bool hasCenterButton = false;
     std::string DialogueKeyname;
 };
 

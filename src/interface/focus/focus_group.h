@@ -46,7 +46,6 @@ public:
     void NewPageDown(bool playsound);
     void NewPageDownAlt(bool playsound);
 
-    // For marks that code switches by itself, and for options to move.
     Handle<Widget> LeftSprite;
     Handle<Widget> RightSprite;
     Handle<Widget> TopSprite;
@@ -56,7 +55,8 @@ private:
     void configure(Fields& fields) override;
     void check(ContentCheck& check) const override;
     void create() override;
-    void switchTo(bool isOn);
+    void start() override;
+    void showMarks() const;
     void enableButtons(bool enabled);
     void selectNearest(int from, int step, bool playsound);
     bool standsOnEnabled() const;

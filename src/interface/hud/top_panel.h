@@ -4,6 +4,7 @@
 
 #include "core/feature.h"
 #include "engine/math/vec2.h"
+#include "interface/hud/hud_rules.h"
 
 #include <vector>
 

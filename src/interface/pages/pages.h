@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/feature.h"
+#include "core/util/debug_log.h"
 #include "engine/math/color.h"
 
 #include <map>
@@ -55,7 +56,7 @@ private:
     };
 
     void create() override;
-    menuparent* require(Name page, std::string_view complaint, int level) const;
+    menuparent* require(Name page, std::string_view complaint, int level = LogLevel::Important) const;
     bool isActive(const menuparent* page) const;
 
     std::map<std::string, Handle<menuparent>, std::less<>> MenuParents;

@@ -1,3 +1,13 @@
 #include "app/components.h"
 
-void registerAppComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "app/dispatch/dispatcher.h"
+#include "app/game_begin.h"
+#include "app/startup.h"
+#include "engine/scene/component_registry.h"
+
+void registerAppComponents(ComponentRegistry& registry) {
+    registry.addFeature<Dispatcher>("Dispatcher");
+    registry.addFeature<GameBegin>("GameBegin");
+    // Last, because it needs every other feature started.
+    registry.addFeature<Startup>("Startup");
+}

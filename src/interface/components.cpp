@@ -11,9 +11,22 @@
 #include "interface/focus/focus_group.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/controls.h"
+#include "interface/input/devices.h"
+#include "interface/input/disconnect_pause.h"
+#include "interface/input/pointer_components.h"
+#include "interface/input/rumble.h"
+#include "interface/input/touch_pad.h"
 #include "interface/pages/button_auto_assign.h"
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
+#include "interface/saving/save_notice.h"
+#include "interface/saving/save_quit_menu.h"
+#include "interface/saving/slot_list.h"
+#include "interface/title/character_choice.h"
+#include "interface/title/name_entry.h"
+#include "interface/title/passer_by.h"
+#include "interface/title/player_look.h"
+#include "interface/title/title_menu.h"
 
 void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.addFeature<Controls>("Controls");
@@ -24,6 +37,17 @@ void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.addFeature<Fades>("Fades");
     registry.addFeature<Pointers>("Pointers");
     registry.addFeature<TopPanel>("TopPanel");
+    registry.addFeature<Devices>("Devices");
+    registry.addFeature<DisconnectPause>("DisconnectPause");
+    registry.addFeature<Rumble>("Rumble");
+    registry.addFeature<TouchPad>("TouchPad");
+    registry.addFeature<TitleMenu>("TitleMenu");
+    registry.addFeature<NameEntry>("NameEntry");
+    registry.addFeature<CharacterChoice>("CharacterChoice");
+    registry.addFeature<PlayerLook>("PlayerLook");
+    registry.addFeature<SlotList>("SlotList");
+    registry.addFeature<SaveNotice>("SaveNotice");
+    registry.addFeature<SaveQuitMenu>("SaveQuitMenu");
 
     registry.add<menuparent>("menuparent");
     registry.add<ButtonAutoAssign>("ButtonAutoAssign");
@@ -35,4 +59,10 @@ void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.add<uianimation>("uianimation");
     registry.add<itemthrob>("itemthrob");
     registry.add<fillbar>("fillbar");
+    registry.add<AutoIcon>("AutoIcon");
+    registry.add<dpadbutton>("dpadbutton");
+    registry.add<hidemobile>("hidemobile");
+    registry.add<gamepadmouse>("gamepadmouse");
+    registry.add<SaveLoadButton>("SaveLoadButton");
+    registry.add<PasserBy>("PasserBy");
 }

@@ -3,14 +3,13 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
+#include "interface/pages/menuparent.h"
 
 std::string pageOf(const Object& object) {
-    const Object* page = &object;
-    while (page->parent() && !page->parent()->get<Panel>()) page = page->parent();
-    return page->name();
+    const menuparent* page = object.getAbove<menuparent>();
+    return page ? page->name() : "";
 }
 
 Widget* shownWidget(const std::string& page, const std::string& child) {

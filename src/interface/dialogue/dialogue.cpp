@@ -2,6 +2,7 @@
 
 #include "core/audio/sounds.h"
 #include "core/maingame.h"
+#include "core/text/texts.h"
 #include "interface/input/controls.h"
 #include "interface/pages/pages.h"
 
@@ -30,6 +31,10 @@ Routine untilSettled(std::shared_ptr<std::optional<Answer>> answer) {
 }
 
 } // namespace
+
+Question acceptOrCancel(std::string title, std::string text) {
+    return {std::move(title), std::move(text), texts().FindText("cancel"), texts().FindText("accept")};
+}
 
 Dialogue::Asking::Asking(Slot slot) : answer(std::move(slot)), wait(untilSettled(answer)) {}
 

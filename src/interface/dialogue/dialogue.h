@@ -23,6 +23,9 @@ struct Question {
     bool centerAllowed = true;
 };
 
+// With "cancel" on the left and "accept" on the right.
+Question acceptOrCancel(std::string title, std::string text);
+
 class Dialogue : public Feature {
 public:
     // Awaiting it gives the answer: None when the question was closed by code or replaced by another.

@@ -1,3 +1,21 @@
+#include "playtest/bot/bot.h"
+#include "playtest/bot/title.h"
 #include "playtest/commands/commands.h"
 
-void addBotCommands(CommandTable&) {}
+namespace {
+
+void begin(const Call& call) {
+    Bot bot(call.test);
+    beginNewGame(bot);
+}
+
+void resume(const Call& call) {
+    Bot bot(call.test);
+    continueGame(bot, call.arguments.count());
+}
+
+} // namespace
+
+void addBotCommands(CommandTable& table) {
+    table.insert({{"bot begin", begin}, {"bot continue", resume}});
+}

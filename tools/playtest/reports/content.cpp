@@ -1,11 +1,48 @@
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
+#include "core/text/texts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_atlas.h"
+#include "interface/focus/focus_group.h"
+#include "interface/pages/menuparent.h"
+#include "interface/pages/pages.h"
 #include "playtest/reports/reports.h"
 
 namespace {
+
+Json textEntries(const Playtest&) {
+    Json entries = Json::object();
+    for (const textholder& entry : texts().entries())
+        entries[entry.iname] = {{"iname", entry.iname},
+                                {"charport", entry.charport},
+                                {"charportalt", entry.charportalt},
+                                {"displayimage", entry.displayimage},
+                                {"maintext", entry.maintext},
+                                {"alttext", entry.alttext},
+                                {"tags", entry.tags},
+                                {"notes", entry.notes},
+                                {"keylink", entry.keylink}};
+    return entries;
+}
+
+Json pageChildren(const Playtest&) {
+    Json all = Json::object();
+    for (const menuparent* page : pages().all()) {
+        Json& names = all[page->name()] = Json::array();
+        for (const auto& [name, widget] : page->widgets()) names.push_back(name);
+    }
+    return all;
+}
+
+Json focusOptions(const Playtest&) {
+    Json all = Json::object();
+    for (const auto& [name, group] : feature<FocusGroups>().ControlSelectMenus) {
+        Json& ids = all[name] = Json::array();
+        for (const ControlSelectSub* option : group->OptionList) ids.push_back(option->idname);
+    }
+    return all;
+}
 
 Json spriteNames(const Playtest&) {
     Json names = Json::array();
@@ -32,9 +69,8 @@ Json musicLengths(const Playtest&) {
 
 const std::vector<Member>& contentMembers() {
     static const std::vector<Member> members{
-        {"sprites", spriteNames},
-        {"sounds", soundLengths},
-        {"music", musicLengths},
+        {"texts", textEntries},   {"pages", pageChildren},  {"focus_groups", focusOptions},
+        {"sprites", spriteNames}, {"sounds", soundLengths}, {"music", musicLengths},
     };
     return members;
 }

@@ -17,6 +17,8 @@ struct Member {
 const std::vector<Member>& stateMembers();
 const std::vector<Member>& contentMembers();
 
+Json currentOrders(const Playtest&);
+
 // Empty when the state has nothing at that JSON pointer.
 std::optional<Json> stateAt(const Playtest& test, const std::string& pointer);
 bool stateHas(const Playtest& test, const std::string& pointer, const Json& value);

@@ -1,10 +1,13 @@
 #include "core/audio/music.h"
+#include "core/maingame.h"
+#include "core/save/save_json.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "interface/focus/focus_group.h"
 #include "playtest/failure.h"
 #include "playtest/playtest.h"
 #include "playtest/reports/reports.h"
@@ -41,15 +44,38 @@ Json buttons(const Playtest&) {
     return pages;
 }
 
+Json focusedOptions(const Playtest&) {
+    Json groups = Json::object();
+    for (const auto& [name, group] : feature<FocusGroups>().ControlSelectMenus)
+        if (group->isactive) groups[name] = group->SelectedOption;
+    return groups;
+}
+
 } // namespace
 
 const std::vector<Member>& stateMembers() {
     using Test = const Playtest&;
     static const std::vector<Member> members{
         {"frame", [](Test) -> Json { return engine().scene().time().frame; }},
+        {"GameState", [](Test) -> Json { return nameOf(values.GameState); }},
+        {"area", [](Test) -> Json { return game().area.name; }},
+        {"IgnoreInput", [](Test) -> Json { return values.IgnoreInput; }},
+        {"StoryMode", [](Test) -> Json { return game().StoryMode; }},
+        {"TextDialogueOpen", [](Test) -> Json { return game().TextDialogueOpen; }},
+        {"dialoguelargevisible", [](Test) -> Json { return game().dialoguelargevisible; }},
+        {"hascurrentoder", [](Test) -> Json { return game().hascurrentoder; }},
+        {"stackedorderpresent", [](Test) -> Json { return game().stackedorderpresent; }},
+        {"dhresultsopen", [](Test) -> Json { return game().dhresultsopen; }},
+        {"disconnectpause", [](Test) -> Json { return game().disconnectpause; }},
+        {"SaveSlot", [](Test) -> Json { return game().SaveSlot; }},
+        {"CurrentOrderActive", [](Test) -> Json { return game().CurrentOrderActive; }},
+        {"save", [](Test) { return Json::parse(toJson(save())); }},
+        {"settings", [](Test) { return Json::parse(toJson(game().Settings)); }},
+        {"orders", currentOrders},
         {"labels", labels},
         {"sprites", sprites},
         {"buttons", buttons},
+        {"focus", focusedOptions},
         {"sounds", [](Test test) -> Json { return test.recentSounds; }},
         {"music", [](Test) -> Json { return static_cast<int>(music().playing()); }},
         {"log", [](Test test) -> Json { return test.recentLog; }},

@@ -1,0 +1,61 @@
+#include "app/dispatch/dispatcher.h"
+#include "app/dispatch/sections.h"
+#include "core/click_handlers.h"
+#include "core/maingame.h"
+#include "interface/dialogue/text_box.h"
+#include "interface/pages/pages.h"
+
+namespace {
+
+using enum Action;
+
+bool someoneIsSpeaking() {
+    return game().dialoguelargevisible || game().TextDialogueOpen;
+}
+
+Pass interactRow() {
+    if (!game().HasActiveAreaWarp || !pressedNow(Confirm)) return Pass::GoesOn;
+    clickHandlers().call("StartMoveAreaMove");
+    return Pass::Ends;
+}
+
+Pass openMenuRow() {
+    if (game().MainMenuOpen || !game().CanOpenMenu || !pressedOnce(StartButton)) return Pass::GoesOn;
+    pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", false);
+    clickHandlers().call("MM1Open");
+    return Pass::Ends;
+}
+
+Pass openOrdersRow() {
+    const maingame& state = game();
+    const bool hasOffers = state.hascurrentoder ? state.stackedorderpresent : !state.HasActiveAreaWarp;
+    if (!state.CanOpenOrders || !state.orderbuttonenabled || !hasOffers || !pressedOnce(LeftButton))
+        return Pass::GoesOn;
+    clickHandlers().call("OpenDelivery");
+    return Pass::Ends;
+}
+
+bool mayChat() {
+    const bool onFoot = values.GameState == gamestate::maingame || values.GameState == gamestate::dropoff;
+    return game().chatboxavailable && onFoot && !someoneIsSpeaking() && !game().StoryMode && !game().fooddropprogress;
+}
+
+} // namespace
+
+Pass walkingSection() {
+    const maingame& state = game();
+    if (values.GameState != gamestate::maingame || state.nccustumopen || state.StoryMode || state.housecopen ||
+        someoneIsSpeaking())
+        return Pass::GoesOn;
+    return untilOneEnds({interactRow, openMenuRow, openOrdersRow});
+}
+
+void chatSection(int& openchatboxdelay) {
+    if (mayChat() && openchatboxdelay < 1 && pressedOnce(Confirm)) {
+        openchatboxdelay = Dispatcher::chatDelayPasses;
+        clickHandlers().call("OpenChatBox");
+        return;
+    }
+    if (textBox().textboxpressnext && pressedOnce(Confirm)) textBox().TextBoxClose();
+    if (openchatboxdelay > 0 && !game().TextDialogueOpen) --openchatboxdelay;
+}

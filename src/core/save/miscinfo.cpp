@@ -1,11 +1,8 @@
 #include "core/save/miscinfo.h"
 
 #include "core/save/calendar.h"
-#include "core/text/texts.h"
-#include "core/util/number_text.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -83,33 +80,12 @@ float miscinfo::RatingMultiValue() const {
     return ratingBonuses[static_cast<std::size_t>(std::clamp<float>(CustomerRating * 2, 0, ratingBonuses.size() - 1))];
 }
 
-std::string miscinfo::RatingMultiString() const {
-    return FloatToPercent(RatingMultiValue());
-}
-
 int miscinfo::CurrentLandTier() const {
     return std::clamp<int>(LandPurchased / plotsPerTier, 0, landCosts.size() - 1);
 }
 
 int miscinfo::LandCost() const {
     return landCosts[CurrentLandTier()];
-}
-
-std::string miscinfo::ShowMoney() const {
-    return "$" + LargeString(roundToCents(XXMoney), 0);
-}
-
-std::string miscinfo::ShowHouseLevel() const {
-    return texts().FindText("hlvl" + std::to_string(HouseLevel));
-}
-
-std::string miscinfo::TotalDelivery() const {
-    return LargeString(deliveries(), 0);
-}
-
-std::string miscinfo::AvgDelivery() const {
-    const double total = std::accumulate(AllDeliveryScore.begin(), AllDeliveryScore.end(), 0.0);
-    return formatCurrency(roundToCents(total / std::max(deliveries(), 1)));
 }
 
 int miscinfo::GetIntValue(const std::string& keyname, int defaultvalue) {

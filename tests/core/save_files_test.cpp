@@ -1,0 +1,92 @@
+#include "core/maingame.h"
+#include "core/sample_save.h"
+#include "core/save/save_json.h"
+#include "engine/platform/files.h"
+#include "support/game_test.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class SaveFilesTest : public GameTest {
+protected:
+    void lay(int slot, const std::string& content) { ASSERT_FALSE(replaceFile(files.slotPath(slot), content)); }
+
+    SaveFiles files{options.dataFolder};
+};
+
+TEST_F(SaveFilesTest, OnlySlotsThatParseAreInUse) {
+    lay(0, "");
+    lay(1, "{\"IsNew\":false}\n");
+    lay(2, "{\"IsNew\":false} \nthe second line is never read");
+    lay(3, "{\"IsNew\":false,\"XXMoney\":");
+    launch();
+    game().BuildSaveDataList();
+    EXPECT_EQ(game().saveslotsopen, 3);
+    EXPECT_FALSE(game().AllSaveData[2].IsNew);
+}
+
+TEST_F(SaveFilesTest, AnUnreadableSlotIsSetAsideBeforeItIsWrittenOver) {
+    for (const char* damaged : {"the first damaged file", "the second damaged file"}) {
+        lay(1, damaged);
+        EXPECT_FALSE(files.readSlot(1));
+        EXPECT_FALSE(files.writeSlot(1, sampleSave()));
+        EXPECT_FALSE(files.writeSlot(1, sampleSave()));
+    }
+    EXPECT_EQ(readFile(files.slotPath(1)), toJson(sampleSave()) + "\n");
+    EXPECT_EQ(readFile(files.slotPath(1) + ".unreadable"), "the first damaged file");
+    EXPECT_EQ(readFile(files.slotPath(1) + ".unreadable.1"), "the second damaged file");
+    EXPECT_FALSE(fileExists(files.slotPath(1) + ".unreadable.2"));
+}
+
+TEST_F(SaveFilesTest, AFailedSaveIsReportedAndTheGameGoesOn) {
+    launch();
+    std::vector<bool> results;
+    game().saved.connect([&](bool written) { results.push_back(written); });
+    std::filesystem::remove_all(options.dataFolder);
+    game().SubmitMiscInfo();
+    std::filesystem::remove_all(options.dataFolder);
+    ASSERT_FALSE(replaceFile(options.dataFolder, "a file where the folder should be"));
+    game().SubmitMiscInfo();
+    EXPECT_EQ(results, (std::vector{true, false}));
+    EXPECT_NE(state("/log").find("Could not save slot 0"), std::string::npos);
+}
+
+TEST_F(SaveFilesTest, SettingsAreMendedAndWrittenBackAtLaunch) {
+    ASSERT_FALSE(replaceFile(files.settingsPath(), R"({"musicvolume":40,"DoRumble":false,"ForceButtonStyle":9})"));
+    options.platform = PlatformKind::Android;
+    launch();
+    EXPECT_EQ(readFirstLine(files.settingsPath()),
+              toJson(SettingsSave{.DoRumble = false, .MusicVolume = 1, .FullScreen = true}));
+    EXPECT_EQ(values.BuildVersion, buildversion::google);
+}
+
+TEST_F(SaveFilesTest, AProcessKilledWhileSavingLeavesAWholeSlot) {
+    const std::array records{sampleSave(3), sampleSave(3000)};
+    const std::array lines{toJson(records[0]) + "\n", toJson(records[1]) + "\n"};
+    ASSERT_FALSE(files.writeSlot(0, records[0]));
+    Random random(1);
+    for (int round = 0; round < 100; ++round) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        close(started[1]);
+        if (saver == 0)
+            for (int turn = round;; ++turn) (void)files.writeSlot(0, records[turn % 2]);
+
+        char nothing = 0;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(random.range(0, 8000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::optional<std::string> left = readFile(files.slotPath(0));
+        ASSERT_TRUE(left == lines[0] || left == lines[1]) << "round " << round;
+    }
+}
+
+} // namespace

@@ -14,6 +14,9 @@
 #include "interface/input/touch_pad.h"
 #include "interface/pages/pages.h"
 #include "interface/title/title_menu.h"
+#include "town/areas/areas.h"
+#include "town/figures/mc_move.h"
+#include "town/story/story_scenes.h"
 
 #include <algorithm>
 
@@ -26,6 +29,7 @@ TownIds townIds() {
 }
 
 void enterHouse() {
+    areas().SetInteriorActive(AreaName::GroundFloor, true, "center");
     pages().ChangeButtonEnabled("SM1", "enterbutton", false);
     values.GameState = gamestate::maingame;
     dialogue().close(false);
@@ -73,8 +77,12 @@ Routine GameBegin::BeginGameCor() {
 
     enterHouse();
     showPlayScreen();
-    resumePlay();
+    if (save().StoryLevel == 0)
+        storyScenes().startRoutine(storyScenes().IntroCor());
+    else
+        resumePlay();
     focus(titleOptions).SetActive(false);
     rewards().RewardsToCars();
     devices().logDevice();
+    courier().DiagonalEnabled = false;
 }

@@ -1,3 +1,40 @@
 #include "town/components.h"
 
-void registerTownComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "engine/scene/component_registry.h"
+#include "town/addresses/street.h"
+#include "town/areas/area_moves.h"
+#include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
+#include "town/areas/arrivalspot.h"
+#include "town/figures/chat.h"
+#include "town/figures/idlechar.h"
+#include "town/figures/mc_move.h"
+#include "town/story/story_scenes.h"
+#include "town/view/cameras.h"
+#include "town/view/sprite_depth.h"
+#include "town/view/sprite_switches.h"
+
+void registerTownComponents(ComponentRegistry& registry) {
+    registry.addFeature<Areas>("Areas");
+    registry.addFeature<Cameras>("Cameras");
+    registry.addFeature<AreaMoves>("AreaMoves");
+    registry.addFeature<Chat>("Chat");
+    registry.addFeature<StoryScenes>("StoryScenes");
+
+    registry.add<restholder>("restholder");
+    registry.add<PlazaHolder>("PlazaHolder");
+    registry.add<newresprop>("newresprop");
+    registry.add<AreaWarp>("AreaWarp");
+    registry.add<arrivalspot>("arrivalspot");
+    registry.add<DHStreetSign>("DHStreetSign");
+    registry.add<DHDropOff>("DHDropOff");
+
+    registry.add<mcMove>("mcMove");
+    registry.add<idlechar>("idlechar");
+
+    registry.add<cameraadjust>("cameraadjust");
+    registry.add<AutoSpriteSort>("AutoSpriteSort");
+    registry.add<forcespritefront>("forcespritefront");
+    registry.add<hideSprite>("hideSprite");
+    registry.add<hideMapCollider>("hideMapCollider");
+}

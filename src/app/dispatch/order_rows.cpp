@@ -1,6 +1,7 @@
 #include "app/dispatch/sections.h"
 #include "core/click_handlers.h"
 #include "core/maingame.h"
+#include "town/figures/mc_move.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ Pass orderScreenRow() {
 Pass openMenuRow() {
     if (game().MainMenuOpen || game().dhcssection || !game().CanOpenMenu || !pressedOnce(StartButton))
         return Pass::GoesOn;
+    courier().StopMove();
     clickHandlers().call("MM1Open");
     return Pass::Ends;
 }

@@ -4,6 +4,7 @@
 #include "core/maingame.h"
 #include "interface/dialogue/text_box.h"
 #include "interface/pages/pages.h"
+#include "town/figures/mc_move.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ Pass interactRow() {
 Pass openMenuRow() {
     if (game().MainMenuOpen || !game().CanOpenMenu || !pressedOnce(StartButton)) return Pass::GoesOn;
     pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", false);
+    courier().StopMove();
     clickHandlers().call("MM1Open");
     return Pass::Ends;
 }
@@ -32,6 +34,7 @@ Pass openOrdersRow() {
     if (!state.CanOpenOrders || !state.orderbuttonenabled || !hasOffers || !pressedOnce(LeftButton))
         return Pass::GoesOn;
     clickHandlers().call("OpenDelivery");
+    courier().StopMove();
     return Pass::Ends;
 }
 

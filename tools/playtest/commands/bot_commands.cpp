@@ -1,5 +1,6 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/title.h"
+#include "playtest/bot/walking.h"
 #include "playtest/commands/commands.h"
 
 namespace {
@@ -14,8 +15,13 @@ void resume(const Call& call) {
     continueGame(bot, call.arguments.count());
 }
 
+void goTo(const Call& call) {
+    Bot bot(call.test);
+    goToArea(bot, call.arguments.word());
+}
+
 } // namespace
 
 void addBotCommands(CommandTable& table) {
-    table.insert({{"bot begin", begin}, {"bot continue", resume}});
+    table.insert({{"bot begin", begin}, {"bot continue", resume}, {"bot goto", goTo}});
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "playtest/commands/commands.h"
 #include "playtest/screen.h"
+#include "town/areas/restholder.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void shotArea(const Call& call) {
     const int zoom = std::max(1, call.arguments.count(1));
     const bool wasActive = area.isActive();
     area.setActive(true);
+    if (auto* holder = area.get<restholder>(); holder && !wasActive) holder->TurnOn(); // for its people to appear
     call.test.step(2); // for its things to find their depth
 
     Rect part = extentOf(area);

@@ -8,6 +8,8 @@
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 #include "playtest/reports/reports.h"
+#include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
 
 namespace {
 
@@ -65,12 +67,21 @@ Json musicLengths(const Playtest&) {
     return lengths;
 }
 
+Json warpNames(const Playtest&) {
+    Json byArea = Json::object();
+    for (const restholder* area : areas().AllInteriors) {
+        Json& names = byArea[area->name] = Json::array();
+        for (const AreaWarp* warp : area->Positions) names.push_back(warp->object().name());
+    }
+    return byArea;
+}
+
 } // namespace
 
 const std::vector<Member>& contentMembers() {
     static const std::vector<Member> members{
-        {"texts", textEntries},   {"pages", pageChildren},  {"focus_groups", focusOptions},
-        {"sprites", spriteNames}, {"sounds", soundLengths}, {"music", musicLengths},
+        {"texts", textEntries},   {"pages", pageChildren}, {"focus_groups", focusOptions}, {"sprites", spriteNames},
+        {"sounds", soundLengths}, {"music", musicLengths}, {"areas", warpNames},
     };
     return members;
 }

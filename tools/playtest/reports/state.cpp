@@ -12,6 +12,7 @@
 #include "playtest/playtest.h"
 #include "playtest/reports/reports.h"
 #include "playtest/screen.h"
+#include "town/figures/mc_move.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ const std::vector<Member>& stateMembers() {
         {"frame", [](Test) -> Json { return engine().scene().time().frame; }},
         {"GameState", [](Test) -> Json { return nameOf(values.GameState); }},
         {"area", [](Test) -> Json { return game().area.name; }},
+        {"courier",
+         [](Test) -> Json {
+             return {{"x", courier().position().x}, {"y", courier().position().y}};
+         }},
         {"IgnoreInput", [](Test) -> Json { return values.IgnoreInput; }},
         {"StoryMode", [](Test) -> Json { return game().StoryMode; }},
         {"TextDialogueOpen", [](Test) -> Json { return game().TextDialogueOpen; }},

@@ -1,0 +1,38 @@
+#include "app/interact.h"
+
+#include "core/maingame.h"
+#include "town/areas/area_moves.h"
+#include "town/areas/area_warp.h"
+#include "town/figures/chat.h"
+
+namespace {
+
+// Each of these acts, and says so, when its thing is in reach.
+
+bool talk() {
+    if (!game().chatboxavailable) return false;
+    chat().OpenChatBox();
+    return true;
+}
+
+bool useWarp() {
+    AreaWarp* warp = areaMoves().promptingWarp();
+    if (!warp || warp->isFoodPickup) return false;
+    areaMoves().goThrough(*warp);
+    return true;
+}
+
+constexpr bool (*byPriority[])() = {talk, useWarp};
+
+} // namespace
+
+void Interact::create() {
+    onClick("StartMoveAreaMove", [this] { StartMoveAreaMove(); });
+}
+
+void Interact::StartMoveAreaMove() {
+    // The button can still be clicked in the frames in which something that it started is taking over.
+    if (values.IgnoreInput) return;
+    for (const auto attempt : byPriority)
+        if (attempt()) return;
+}

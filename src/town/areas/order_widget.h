@@ -1,0 +1,8 @@
+// The top panel's reminder of where the run's food waits, and then of getting back to the car.
+#pragma once
+
+// Shows the restaurant and the deadline of the order that is still to be picked up; hides the widget when there is
+// none.
+void showOrderToPickUp();
+void showReturnToCar();
+void hideOrderWidget();

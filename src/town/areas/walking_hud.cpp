@@ -1,0 +1,41 @@
+#include "town/areas/walking_hud.h"
+
+#include "core/text/texts.h"
+#include "interface/input/touch_pad.h"
+#include "interface/pages/pages.h"
+
+void showPrompt(std::string text) {
+    pages().ChangeLabelText("AreaWarpParent", "text", std::move(text));
+    pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", true);
+}
+
+void hidePrompt() {
+    pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", false);
+}
+
+void offerInteraction(std::string_view captionKey) {
+    pages().ChangeButtonEnabled("SM1", "enterbutton", true, true);
+    pages().ChangeLabelText("SM1", "entertext", texts().FindText(captionKey));
+}
+
+void withdrawInteraction() {
+    pages().ChangeButtonEnabled("SM1", "enterbutton", false);
+}
+
+void showMainButtons(bool shown) {
+    pages().ChangeWidgetEnable("SM1", "mm1open", shown);
+}
+
+void enableMenuButton(bool enabled) {
+    pages().ChangeButtonEnabled("SM1", "openmenu", enabled);
+}
+
+void showWalkingControls() {
+    showMainButtons(true);
+    touchPad().ShowGamePad();
+}
+
+void hideWalkingControls() {
+    showMainButtons(false);
+    touchPad().HideGamePad();
+}

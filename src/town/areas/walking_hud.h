@@ -1,0 +1,20 @@
+// The parts of the display that everything in the town shares while the courier walks: the prompt that says what is in
+// reach, the interact button that acts on it, and the main buttons with the on-screen pad.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void showPrompt(std::string text);
+void hidePrompt();
+
+// Enables the interact button, with the text of that key on it.
+void offerInteraction(std::string_view captionKey);
+void withdrawInteraction();
+
+void showMainButtons(bool shown);
+void enableMenuButton(bool enabled);
+
+// The main buttons and the on-screen pad together.
+void showWalkingControls();
+void hideWalkingControls();

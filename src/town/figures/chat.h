@@ -1,0 +1,34 @@
+// Talking to whoever stands in front of the courier. The courier's talk probe names the target; a chat shows one of
+// that character's lines and counts the character toward the rewards for being sociable.
+#pragma once
+
+#include "core/feature.h"
+
+#include <vector>
+
+class idlechar;
+struct textholder;
+
+class Chat : public Feature {
+public:
+    // Makes the owner of a talk box the target, or with `clear` drops the target. Story scenes leave it as it is.
+    void SetChatBox(const Object* trigger, bool clear);
+    void dropTarget();
+    void OpenChatBox();
+
+    void reset() override;
+
+private:
+    void create() override;
+    void gatherLines();
+    void ChatBoxEnd(idlechar* partner);
+
+    Handle<idlechar> chatboxtarget;
+    std::string chatboxcharid;
+    std::string chatboxtransformname;
+    std::vector<const textholder*> chatboxtext;
+};
+
+inline Chat& chat() {
+    return feature<Chat>();
+}

@@ -17,6 +17,7 @@ public:
 
     // Whether the bot plays by touch. Otherwise actions go by the pad when one is attached, else by keys.
     bool usesTouch() const;
+    bool hasPad() const { return attached.has_value(); }
 
     // Takes effect in the next frame and lasts until it is changed. Steps nothing.
     void hold(Action action, bool down = true);

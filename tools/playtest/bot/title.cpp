@@ -21,6 +21,7 @@ void acceptName(Bot& bot) {
     bot.waitFor("the name entry", [] { return nameEntry().keyboardopen; });
     if (nameEntry().keyboardnormalkeyboard) {
         if (bot.usesTouch()) return bot.player().click(page, "fieldaccept");
+        if (bot.player().hasPad()) return bot.player().press(Action::StartButton);
         // Return is the only key that confirms here.
         for (const bool down : {true, false}) {
             sendKey(Key::Return, down);

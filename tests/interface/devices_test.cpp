@@ -90,6 +90,7 @@ TEST_F(DevicesTest, TheCursorHidesForAPadAndComesBackForTheKeyboard) {
 TEST_F(DevicesTest, AFingerSlidesFromArrowToArrowUntilThePadIsHidden) {
     options.platform = PlatformKind::Android;
     begin();
+    touchPad().ShowGamePad();
     Player& player = test().player();
     player.touch(0, pixelOf("MobileDPad", "up").value());
     step();

@@ -1,8 +1,10 @@
 #include "app/interact.h"
 
 #include "core/maingame.h"
+#include "driving/drive/drive_transfers.h"
 #include "town/areas/area_moves.h"
 #include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
 #include "town/figures/chat.h"
 
 namespace {
@@ -15,6 +17,12 @@ bool talk() {
     return true;
 }
 
+bool driveOff() {
+    if (!areas().canDriveOff()) return false;
+    feature<DriveTransfers>().driveOff();
+    return true;
+}
+
 bool useWarp() {
     AreaWarp* warp = areaMoves().promptingWarp();
     if (!warp || warp->isFoodPickup) return false;
@@ -22,7 +30,7 @@ bool useWarp() {
     return true;
 }
 
-constexpr bool (*byPriority[])() = {talk, useWarp};
+constexpr bool (*byPriority[])() = {talk, driveOff, useWarp};
 
 } // namespace
 

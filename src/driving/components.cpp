@@ -1,3 +1,31 @@
 #include "driving/components.h"
 
-void registerDrivingComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "driving/drive/car_world_char.h"
+#include "driving/drive/dashboard.h"
+#include "driving/drive/drive.h"
+#include "driving/drive/drive_pause.h"
+#include "driving/drive/drive_transfers.h"
+#include "driving/drive/endless_scenery.h"
+#include "driving/traffic/car_burst.h"
+#include "driving/traffic/collisions.h"
+#include "driving/traffic/drive_obstacle.h"
+#include "driving/traffic/traffic.h"
+#include "driving/turbo/tireflameboost.h"
+#include "driving/turbo/turbo.h"
+#include "engine/scene/component_registry.h"
+
+void registerDrivingComponents(ComponentRegistry& registry) {
+    registry.addFeature<Drive>("Drive");
+    registry.addFeature<DriveTransfers>("DriveTransfers");
+    registry.addFeature<DrivePause>("DrivePause");
+    registry.addFeature<Dashboard>("Dashboard");
+    registry.addFeature<Traffic>("Traffic");
+    registry.addFeature<Collisions>("Collisions");
+    registry.addFeature<Turbo>("Turbo");
+
+    registry.add<CarBurst>("CarBurst");
+    registry.add<CarWorldChar>("CarWorldChar");
+    registry.add<DriveObstacle>("DriveObstacle");
+    registry.add<EndlessScenery>("EndlessScenery");
+    registry.add<tireflameboost>("tireflameboost");
+}

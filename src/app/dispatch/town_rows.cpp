@@ -2,8 +2,10 @@
 #include "app/dispatch/sections.h"
 #include "core/click_handlers.h"
 #include "core/maingame.h"
+#include "driving/drive/drive_transfers.h"
 #include "interface/dialogue/text_box.h"
 #include "interface/pages/pages.h"
+#include "town/areas/areas.h"
 #include "town/figures/mc_move.h"
 
 namespace {
@@ -38,6 +40,12 @@ Pass openOrdersRow() {
     return Pass::Ends;
 }
 
+Pass driveOffRow() {
+    if (!areas().canDriveOff() || !pressedOnce(Confirm)) return Pass::GoesOn;
+    feature<DriveTransfers>().driveOff();
+    return Pass::Ends;
+}
+
 bool mayChat() {
     const bool onFoot = values.GameState == gamestate::maingame || values.GameState == gamestate::dropoff;
     return game().chatboxavailable && onFoot && !someoneIsSpeaking() && !game().StoryMode && !game().fooddropprogress;
@@ -50,7 +58,7 @@ Pass walkingSection() {
     if (values.GameState != gamestate::maingame || state.nccustumopen || state.StoryMode || state.housecopen ||
         someoneIsSpeaking())
         return Pass::GoesOn;
-    return untilOneEnds({interactRow, openMenuRow, openOrdersRow});
+    return untilOneEnds({interactRow, openMenuRow, openOrdersRow, driveOffRow});
 }
 
 void chatSection(int& openchatboxdelay) {

@@ -36,3 +36,14 @@ void showReturnToCar() {
 void hideOrderWidget() {
     pages().ChangeWidgetEnable("TopPanel", "OrderWidget1", false);
 }
+
+void showDropOffWidget() {
+    const DeliverOrder& order = *game().activeOrder();
+    const char* count = game().CurrentOrder.size() == 1  ? "order11"
+                        : game().CurrentOrderActive == 0 ? "order12"
+                                                         : "order22";
+    pages().ChangeWidgetEnable("TopPanel", "DropOffWidget", true);
+    pages().ChangeLabelText("TopPanel", "dhdropaddress", order.DeliveryAddress);
+    pages().ChangeLabelText("TopPanel", "dhdroptime", order.DropOffSavedText);
+    pages().ChangeLabelText("TopPanel", "ordercount2", texts().FindText(count));
+}

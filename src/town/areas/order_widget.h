@@ -6,3 +6,6 @@
 void showOrderToPickUp();
 void showReturnToCar();
 void hideOrderWidget();
+
+// Shows the address and the deadline of the order being delivered.
+void showDropOffWidget();

@@ -1,6 +1,7 @@
 #include "core/audio/music.h"
 #include "core/maingame.h"
 #include "core/save/save_json.h"
+#include "driving/drive/drive.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -74,6 +75,7 @@ const std::vector<Member>& stateMembers() {
         {"disconnectpause", [](Test) -> Json { return game().disconnectpause; }},
         {"SaveSlot", [](Test) -> Json { return game().SaveSlot; }},
         {"CurrentOrderActive", [](Test) -> Json { return game().CurrentOrderActive; }},
+        {"drivecurrentspeed", [](Test) -> Json { return drive().drivecurrentspeed; }},
         {"save", [](Test) { return Json::parse(toJson(save())); }},
         {"settings", [](Test) { return Json::parse(toJson(game().Settings)); }},
         {"orders", currentOrders},

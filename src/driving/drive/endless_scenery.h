@@ -1,0 +1,16 @@
+// Dresses a road of any length with one stretch of scenery. Each child that falls half a stretch behind the camera is
+// moved a whole stretch ahead, long before the player could see it go or come. Scene field: `length`.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class EndlessScenery : public Component {
+private:
+    void configure(Fields& fields) override;
+    void lateUpdate() override;
+    void onEnable() override { arranged = false; }
+
+    float length = 0;
+    float arrangedAround = 0;
+    bool arranged = false;
+};

@@ -19,7 +19,7 @@ constexpr const char* palette = "0 0 107 ink0\n0 0 119 stone3\n"
 
 // The last sprite of the source, with "/" after each row.
 std::string drawn(const std::string& source) {
-    const Library library(palette, {{"a.art", source}});
+    const Library library(palette, {{"a.art", source}}, {{"park", {"gw.", ".gg"}}});
     if (!library.mistakes().empty()) return library.mistakes()[0];
     try {
         const Picture picture = library.draw(library.sprites().back()).picture;
@@ -42,9 +42,11 @@ TEST(ArtBake, DrawsWhatTheSourceSays) {
         {"sprite s\n dot 0 0 red2\n dot 1 0 shadow\n dot 3 0 shadow\n outline", ".k.../k2k.~/.k.../"},
         // Shading follows each colour's own ramp, and what is indented stays on its parent.
         {"sprite s\n dot 0 0 blue2\n rect 1 0 2 1 red2\n  rect 0 0 9 9 dark\n rect 0 0 2 9 light over", "d21/"},
-        {"let n=3\nsprite s\n for i 0..n-1\n  if i%2\n   dot i 0 red[i]\n  else\n   dot i 0 (blue0,w,blue3)[i]", "a1d/"},
+        {"let n=3\nsprite s\n for i 0..n-1\n  if i%2\n   dot i 0 red[i]\n  else\n   dot i 0 (blue0,w,blue3)[i]",
+         "a1d/"},
         {"sprite s 3 3\n line 1 1 1 0 red1\n rotate 90", ".../.11/.../"},
         {"sprite s\n tile 0 0 3 2 stagger=1 c=red\n  12\n recolor red blue", "bcb/cbc/"},
+        {"sprite s\n plan park \"g\"\n  dot column row red[column]", "0../.12/"},
         {"sprite a\n dot 0 0 red0\nfor n 2\n sprite b{n}\n  a\n  a n 0\n  mirror", "0.00.0/"},
     };
     for (const auto& [source, picture] : cases) EXPECT_EQ(drawn(source), picture) << source;

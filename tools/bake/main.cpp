@@ -23,7 +23,7 @@ struct Step {
 };
 
 constexpr Step steps[] = {
-    {"art", bake::bakeArt},
+    {"art", bake::bakeArt, bake::artPlansFolder},
     {"audio", bake::bakeAudio},
     {"text", bake::bakeText},
     {"scenes", bake::bakeScenes, "art/palette.gpl"},

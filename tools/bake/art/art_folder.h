@@ -1,4 +1,4 @@
-// Reads the palette and every .art source in a folder or below it.
+// Reads the palette and every .art source in a folder or below it, and the plans that art may follow.
 #pragma once
 
 #include "bake/art/library.h"

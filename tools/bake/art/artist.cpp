@@ -112,6 +112,8 @@ void Artist::run(const Statement& statement, Variables& variables, Layer* layer,
         assign(statement, variables);
     } else if (command == "for") {
         repeat(statement, variables, layer);
+    } else if (command == "plan") {
+        visitPlan(statement, variables, layer);
     } else if (command == "if") {
         const Operands condition = operandsOf(statement, variables);
         condition.allowOnly(1);
@@ -154,6 +156,21 @@ void Artist::repeat(const Statement& loop, const Variables& variables, Layer* la
         Variables round{&variables, {}};
         for (std::size_t i = 0; i < names.size(); ++i) round.own[names[i]] = items[i];
         runBlock(loop.children, round, layer);
+    }
+}
+
+void Artist::visitPlan(const Statement& visit, const Variables& variables, Layer* layer) {
+    const Operands operands = operandsOf(visit, variables);
+    const auto plan = library.plans().find(operands.text(0));
+    if (plan == library.plans().end())
+        throw std::invalid_argument(fmt::format("there is no plan \"{}\"", operands.text(0)));
+    const std::vector<std::string>& rows = plan->second;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            if (operands.text(1).find(rows[row][column]) == std::string::npos) continue;
+            const Variables cell{&variables, {{"column", std::to_string(column)}, {"row", std::to_string(row)}}};
+            runBlock(visit.children, cell, layer);
+        }
     }
 }
 

@@ -36,6 +36,7 @@ private:
     void run(const Statement& statement, Variables& variables, Layer* layer, bool& runElse);
     void assign(const Statement& let, Variables& variables);
     void repeat(const Statement& loop, const Variables& variables, Layer* layer);
+    void visitPlan(const Statement& visit, const Variables& variables, Layer* layer);
     void runShape(const Statement& shape, const Values& passed, const Variables& caller, Layer* layer);
     void setPivot(const Operands& operands);
     void seed(std::string_view text);

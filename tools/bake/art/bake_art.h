@@ -1,10 +1,14 @@
-// Turns the .art sources into atlas pages and the index that SpriteAtlas reads, or into a sheet for an artist to look at.
+// Turns the .art sources into atlas pages and the index that SpriteAtlas reads, or into a sheet for an artist to look
+// at.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 namespace bake {
+
+// The scenes whose plans art may follow, from the content folder.
+constexpr const char* artPlansFolder = "scenes/town/neighbourhoods";
 
 // Throws with every mistake it found, one to a line.
 void bakeArt(const std::filesystem::path& sources, const std::filesystem::path& assets);

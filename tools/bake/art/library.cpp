@@ -25,7 +25,8 @@ void Library::noteMistakes(Action action) {
     }
 }
 
-Library::Library(std::string_view paletteText, const std::vector<SourceText>& sources) : colors(paletteText) {
+Library::Library(std::string_view paletteText, const std::vector<SourceText>& sources, Plans scenePlans)
+    : colors(paletteText), layouts(std::move(scenePlans)) {
     for (const SourceText& source : sources) noteMistakes([&] { files.emplace_back(source.name, source.text); });
     for (ArtFile& file : files)
         for (const Statement& statement : file.statements) noteMistakes([&] { define(file, statement); });

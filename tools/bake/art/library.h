@@ -30,13 +30,17 @@ struct SourceText {
     std::string text;
 };
 
+// Blocks of characters from the scenes, by name, for pictures that must agree with a place's layout.
+using Plans = std::map<std::string, std::vector<std::string>, std::less<>>;
+
 class Library {
 public:
     // A mistake costs only the file or the statement it is in; see `mistakes`.
-    Library(std::string_view paletteText, const std::vector<SourceText>& sources);
+    Library(std::string_view paletteText, const std::vector<SourceText>& sources, Plans scenePlans = {});
     Library(const Library&) = delete;
 
     const Palette& palette() const { return colors; }
+    const Plans& plans() const { return layouts; }
     // In the order of the sources.
     const std::deque<SpriteRecipe>& sprites() const { return recipes; }
     const std::vector<std::string>& mistakes() const { return found; }
@@ -55,6 +59,7 @@ private:
     void declare(SpriteRecipe recipe);
 
     Palette colors;
+    Plans layouts;
     std::deque<ArtFile> files;
     std::deque<SpriteRecipe> recipes;
     std::map<std::string, const Statement*, std::less<>> shapesByName;

@@ -16,6 +16,14 @@
 #include "interface/input/pointer_components.h"
 #include "interface/input/rumble.h"
 #include "interface/input/touch_pad.h"
+#include "interface/menu/character_upgrades.h"
+#include "interface/menu/debt_page.h"
+#include "interface/menu/delivery_upgrades.h"
+#include "interface/menu/in_game_menu.h"
+#include "interface/menu/inbox.h"
+#include "interface/menu/reward_list.h"
+#include "interface/menu/reward_popup.h"
+#include "interface/menu/settings_page.h"
 #include "interface/pages/button_auto_assign.h"
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
@@ -48,6 +56,14 @@ void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.addFeature<SlotList>("SlotList");
     registry.addFeature<SaveNotice>("SaveNotice");
     registry.addFeature<SaveQuitMenu>("SaveQuitMenu");
+    registry.addFeature<InGameMenu>("InGameMenu");
+    registry.addFeature<RewardListPage>("RewardListPage");
+    registry.addFeature<RewardPopup>("RewardPopup");
+    registry.addFeature<Inbox>("Inbox");
+    registry.addFeature<DebtPage>("DebtPage");
+    registry.addFeature<CharacterUpgrades>("CharacterUpgrades");
+    registry.addFeature<DeliveryUpgrades>("DeliveryUpgrades");
+    registry.addFeature<SettingsPage>("SettingsPage");
 
     registry.add<menuparent>("menuparent");
     registry.add<ButtonAutoAssign>("ButtonAutoAssign");
@@ -64,5 +80,6 @@ void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.add<hidemobile>("hidemobile");
     registry.add<gamepadmouse>("gamepadmouse");
     registry.add<SaveLoadButton>("SaveLoadButton");
+    registry.add<messageholder>("messageholder");
     registry.add<PasserBy>("PasserBy");
 }

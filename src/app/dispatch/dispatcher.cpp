@@ -13,7 +13,8 @@ void Dispatcher::update() {
 void Dispatcher::ControlProcess() {
     if (values.IgnoreInput) return;
     controls().updateLatches();
-    if (untilOneEnds({titleSection, nameEntrySection, overlaySection, walkingSection, orderSection}) == Pass::Ends)
+    if (untilOneEnds({settingsSection, titleSection, nameEntrySection, menuSection, overlaySection, walkingSection,
+                      orderSection}) == Pass::Ends)
         return;
     chatSection(openchatboxdelay);
 }

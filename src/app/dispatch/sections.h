@@ -3,8 +3,12 @@
 
 #include "app/dispatch/rows.h"
 
+// While the settings page is open, nothing else is served.
+Pass settingsSection();
 Pass titleSection();
 Pass nameEntrySection();
+// The in-game menu and the pages that it leads to.
+Pass menuSection();
 // Pages that lie over others, in any state of the game.
 Pass overlaySection();
 Pass walkingSection();

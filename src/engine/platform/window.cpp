@@ -130,6 +130,13 @@ std::vector<PixelSize> Window::resolutions() const {
     return sizes;
 }
 
+int Window::refreshRate() const {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode desktop;
+    const bool known = !headless && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(frame.get()), &desktop) == 0;
+    return known && desktop.refresh_rate > 0 ? desktop.refresh_rate : usualRate;
+}
+
 void Window::resize(PixelSize pixels) {
     windowedSize = pixels;
     if (fullScreen && !headless) return;

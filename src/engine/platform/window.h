@@ -33,6 +33,8 @@ public:
 
     // The sizes the display offers, smallest first.
     std::vector<PixelSize> resolutions() const;
+    // Of the display it is on, in hertz.
+    int refreshRate() const;
     // In full screen it takes effect on the way back to a window.
     void resize(PixelSize pixels);
     // Full screen covers the desktop at the desktop's own size. Headless, only the answer changes.

@@ -1,13 +1,21 @@
 #include "engine/ui/button.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
+
+namespace {
+
+constexpr int doubleClickFrames = 18;
+
+} // namespace
 
 void Button::configure(Fields& fields) {
     fields.read("hoverSprite", hover);
     fields.read("pressedSprite", pressed);
     fields.read("disabledSprite", disabled);
+    fields.read("ignoresDoubleClick", ignoresDoubleClick);
 }
 
 void Button::check(ContentCheck& check) const {
@@ -25,6 +33,13 @@ void Button::click() {
     if (!isLive() || std::exchange(clicking, true)) return;
     clicked();
     clicking = false;
+}
+
+void Button::clickByPointer() {
+    const std::int64_t now = scene().time().frame;
+    if (now < deafUntilFrame) return;
+    if (ignoresDoubleClick) deafUntilFrame = now + doubleClickFrames;
+    click();
 }
 
 ButtonState Button::state() const {

@@ -2,7 +2,8 @@
 // (setEnabled) looks it, and swallows clicks without acting.
 //
 // A skin shows the button's state by itself. An image of sprites may name `hoverSprite`, `pressedSprite` and
-// `disabledSprite` in the scene.
+// `disabledSprite` in the scene. With `ignoresDoubleClick`, for buttons that spend money, a click that comes hard on
+// the heels of another does nothing.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -38,11 +39,14 @@ private:
     void check(ContentCheck& check) const override;
     void create() override;
     void onDisable() override { held = false; }
+    void clickByPointer();
 
     std::string normal;
     std::string hover;
     std::string pressed;
     std::string disabled;
+    bool ignoresDoubleClick = false;
+    std::int64_t deafUntilFrame = 0;
     bool held = false;
     bool clicking = false;
 };

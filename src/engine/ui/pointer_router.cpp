@@ -87,5 +87,5 @@ void PointerRouter::release(std::int64_t id) {
     auto* button = partOf<Button>(touch.pressed);
     if (!button) return;
     button->held = false;
-    if (touch.over == touch.pressed.get() && !touch.dragging) button->click();
+    if (touch.over == touch.pressed.get() && !touch.dragging) button->clickByPointer();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "interface/effects/pointers.h"
 #include "interface/hud/top_panel.h"
+#include "interface/menu/attention_marks.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/arrivalspot.h"
 #include "town/areas/order_widget.h"
@@ -37,11 +38,13 @@ void showPointer(BobbingPointer* pointer, bool shown) {
 }
 
 // After two deliveries, arrows point to the parts of home that the player hasn't been to.
-void updateHousePointers(std::string_view area) {
+void updateHouseHints(std::string_view area) {
     if (area == AreaName::GroundFloor) {
         const bool settledIn = save().deliveries() >= 2;
         showPointer(pointers().OutsidePointer, settledIn && !save().VisitOutside);
         showPointer(pointers().SecondFloorPointer, settledIn && !save().VisitUpstairs);
+        AdjustUpgradeEX();
+        AdjustDebtEX();
     } else if (area == AreaName::Upstairs || area == AreaName::Hallway) {
         save().VisitUpstairs = true;
         showPointer(pointers().SecondFloorPointer, false);
@@ -100,7 +103,7 @@ void Areas::SetInteriorActive(std::string_view target, bool replacemc, std::stri
     topPanel().UpdateTopPanel();
     topPanel().UpdateMainButtonPosition();
     if (area->VisitArea) recordVisit(area->name);
-    updateHousePointers(area->name);
+    updateHouseHints(area->name);
     areaEntered(*area);
 }
 

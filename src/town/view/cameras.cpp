@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/fields.h"
+#include "interface/menu/settings_page.h"
 
 void cameraadjust::configure(Fields& fields) {
     fields.read("maxCameraWidthEnabled", wishes.maxCameraWidthEnabled);
@@ -35,6 +36,7 @@ void Cameras::configure(Fields& fields) {
 }
 
 void Cameras::start() {
+    settingsPage().closed.connect(this, [this] { startRoutine(WaitAdjustRatio()); });
     AdjustAspectRatio();
     use(*MainCharacterCamera);
 }

@@ -1,0 +1,219 @@
+#include "interface/menu/settings_page.h"
+
+#include "core/audio/music.h"
+#include "core/audio/sounds.h"
+#include "core/clickdata.h"
+#include "core/maingame.h"
+#include "core/text/texts.h"
+#include "core/util/number_text.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/scene/fields.h"
+#include "interface/focus/focus_group.h"
+#include "interface/hud/top_panel.h"
+#include "interface/input/devices.h"
+#include "interface/menu/in_game_menu.h"
+#include "interface/pages/pages.h"
+#include "interface/title/title_menu.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view page = "Settings1";
+constexpr float fineStep = 0.01F;
+constexpr float coarseStep = 0.05F;
+constexpr int framesPerSlide = 6;
+constexpr int buttonStyleCount = static_cast<int>(buttonstyle::Switch) + 1;
+
+struct Row {
+    std::string_view option;
+    const char* handler;
+    // For rows that are a switch.
+    bool SettingsSave::*flag = nullptr;
+    const char* label = nullptr;
+};
+
+constexpr Row rows[] = {
+    {"restitle", "SettingsResChange"},
+    {"fulltitle", "SettingsFullScreen", &SettingsSave::FullScreen, "fulltext"},
+    {"musictitle", "MusicVolumeChange"},
+    {"soundtitle", "SoundVolumeChange"},
+    {"rumbletitle", "RumbleChange", &SettingsSave::DoRumble, "rumbletext"},
+    {"tipstitle", "TipsChange", &SettingsSave::TipDisplay, "tipstext"},
+    {"setttingsswap", "SwapChange", &SettingsSave::SwapConfirmCancel, "swaptext"},
+    {"gpsswap", "GPSChange", &SettingsSave::gpsenabled, "gpsswaptext"},
+    {"styleswap", "ButtonStyleChange"},
+};
+
+bool onTitle() {
+    return values.GameState == gamestate::titlescreen;
+}
+
+bool isLevel(std::string_view row) {
+    return row == "musictitle" || row == "soundtitle";
+}
+
+float stepped(float level, float step) {
+    return std::clamp(static_cast<float>(roundToDecimals(level + step, 2)), 0.0F, 1.0F);
+}
+
+std::string percentText(float level) {
+    return fmt::format("{}%", roundToDecimals(level * 100, 2));
+}
+
+std::string switchText(const Row& row, bool on) {
+    if (row.flag == &SettingsSave::FullScreen) return texts().FindText(on ? "true" : "false");
+    return texts().FindText(on ? "on" : "off");
+}
+
+std::string resolutionText(PixelSize size) {
+    const std::string text = fmt::format("{}x{}", size.width, size.height);
+    return engine().platform().isPhone() ? text : fmt::format("{} ({} Hz)", text, engine().window().refreshRate());
+}
+
+} // namespace
+
+void SettingsPage::configure(Fields& fields) {
+    fields.read("SettingsButtonsMobileOff", SettingsButtonsMobileOff);
+}
+
+void SettingsPage::create() {
+    onClick("OpenSettingsOne", [this] { OpenSettingsOne(); });
+    onClick("AcceptSettings", [this] { AcceptSettings(); });
+    onClick("CloseSetings", [this](const clickdata* source) {
+        CloseSetings();
+        if (!source) sounds().PlayUISound(Sound::PageClose);
+    });
+    for (const Row& row : rows)
+        onClick(row.handler, [this, &row](const clickdata* source) {
+            change(row.option, source ? source->StatValue0 : 1, source && source->StringFTC == "x");
+        });
+}
+
+void SettingsPage::OpenSettingsOne() {
+    focus(onTitle() ? titleOptions : menuTabs).SetActive(false);
+    pages().SetMenuParentActive(page, false, false, true);
+    SettingsOpen = true;
+    focus(group).SetActive(true);
+    focus(group).SelectOption("restitle", false);
+    pending = game().Settings;
+    listResolutions();
+    showValues();
+    enableRows();
+    devices().RefreshIcon(false);
+    focus(group).NewPageUpAlt(false);
+}
+
+// A window that was dragged to a size of its own is listed too, so that the row always tells the truth.
+void SettingsPage::listResolutions() {
+    const PixelSize now = engine().window().size();
+    std::vector<PixelSize>& sizes = SettingsResAvailable;
+    sizes = engine().platform().isPhone() ? std::vector<PixelSize>() : engine().window().resolutions();
+    auto place = std::find_if(sizes.begin(), sizes.end(), [&](PixelSize size) {
+        return std::pair(size.width, size.height) >= std::pair(now.width, now.height);
+    });
+    if (place == sizes.end() || *place != now) place = sizes.insert(place, now);
+    resselected = resolutionAtOpening = static_cast<int>(place - sizes.begin());
+}
+
+void SettingsPage::enableRows() const {
+    const Platform& platform = engine().platform();
+    ControllerSelectParent& options = focus(group);
+    options.SubEnable("gpsswap", onTitle() || !game().hascurrentoder);
+    for (const char* row : {"fulltitle", "restitle"}) options.SubEnable(row, !platform.isPhone());
+    for (const char* row : {"rumbletitle", "setttingsswap", "styleswap"}) options.SubEnable(row, !platform.isAndroid());
+    for (Object* control : SettingsButtonsMobileOff) control->setActive(!platform.isAndroid());
+}
+
+void SettingsPage::showValues() const {
+    pages().ChangeLabelText(page, "restext", resolutionText(SettingsResAvailable[resselected]));
+    pages().ChangeLabelText(page, "musictext", percentText(pending.MusicVolume));
+    pages().ChangeLabelText(page, "soundtext", percentText(pending.SoundVolume));
+    pages().ChangeLabelText(page, "bstyletext",
+                            texts().FindText(fmt::format("button{}", nameOf(pending.ForceButtonStyle))));
+    for (const Row& row : rows)
+        if (row.flag) pages().ChangeLabelText(page, row.label, switchText(row, pending.*row.flag));
+}
+
+void SettingsPage::stepSelectedRow(int direction) {
+    const std::string& row = focus(group).SelectedOption;
+    if (!isLevel(row)) change(row, direction, false);
+}
+
+void SettingsPage::slideSelectedRow(int direction) {
+    if (++settinsxdelay < framesPerSlide) return;
+    settinsxdelay = 0;
+    const std::string& row = focus(group).SelectedOption;
+    if (isLevel(row)) change(row, direction, true);
+}
+
+void SettingsPage::change(std::string_view row, int direction, bool fine) {
+    const ControlSelectSub* option = focus(group).option(row);
+    if (!SettingsOpen || !option) return;
+    if (!option->isenabled) return sounds().PlayUISound(Sound::WrongPick);
+    focus(group).SelectOption(row, false);
+
+    const int step = direction == 1 || direction == -1 ? direction : 0;
+    if (isLevel(row)) {
+        const float amount = step * (fine ? fineStep : coarseStep);
+        row == "musictitle" ? MusicVolumeChange(amount) : SoundVolumeChange(amount);
+        return showValues();
+    }
+    if (row == "restitle") {
+        resselected = std::clamp<int>(resselected + step, 0, SettingsResAvailable.size() - 1);
+    } else if (row == "styleswap") {
+        const int next = static_cast<int>(pending.ForceButtonStyle) + (step < 0 ? buttonStyleCount - 1 : 1);
+        pending.ForceButtonStyle = static_cast<buttonstyle>(next % buttonStyleCount);
+    }
+    for (const Row& each : rows)
+        if (each.option == row && each.flag) pending.*each.flag = !(pending.*each.flag);
+    sounds().PlayUISound(Sound::ValueStep);
+    showValues();
+}
+
+void SettingsPage::MusicVolumeChange(float step) {
+    float& level = pending.MusicVolume;
+    if (level > 0 && level < 1) sounds().PlayUISound(Sound::ValueStep);
+    level = stepped(level, step);
+    music().MainMusic.setVolume(level);
+}
+
+void SettingsPage::SoundVolumeChange(float step) {
+    float& level = pending.SoundVolume;
+    level = stepped(level, step);
+    if (level > fineStep && level < 1) sounds().PlayUISound(Sound::ValueStep, 1, false, true, level);
+}
+
+void SettingsPage::AcceptSettings() {
+    if (!SettingsOpen) return;
+    applyScreenMode();
+    game().Settings = pending;
+    CloseSetings();
+    game().writeSettings();
+    sounds().PlayUISound(Sound::Saved);
+    devices().RefreshIcon(true);
+}
+
+void SettingsPage::applyScreenMode() const {
+    if (resselected == resolutionAtOpening && pending.FullScreen == game().Settings.FullScreen) return;
+    engine().window().setFullScreen(pending.FullScreen);
+    engine().window().resize(SettingsResAvailable[resselected]);
+}
+
+void SettingsPage::CloseSetings() {
+    pages().HideMenuParent(page, true, true);
+    focus(group).SetActive(false);
+    if (onTitle()) {
+        focus(titleOptions).SelectOption("settings", false);
+        titleMenu().showOptions(true);
+    } else {
+        focus(menuTabs).SetActive(true);
+        topPanel().TipBoxAdjust(true);
+    }
+    SettingsOpen = false;
+    music().MainMusic.setVolume(game().Settings.MusicVolume);
+    closed();
+}

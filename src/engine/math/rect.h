@@ -17,6 +17,10 @@ struct Rect {
     constexpr Vec2 center() const { return (min + max) / 2; }
     constexpr Rect moved(Vec2 offset) const { return {min + offset, max + offset}; }
     constexpr Rect grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    // The smallest rectangle that holds both.
+    constexpr Rect joined(const Rect& other) const {
+        return {between(min, other.min).min, between(max, other.max).max};
+    }
     constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     // Rectangles that only touch overlap too.
     constexpr bool overlaps(const Rect& other) const {

@@ -14,7 +14,6 @@
 #include "town/areas/arrivalspot.h"
 #include "town/figures/idlechar.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -92,13 +91,8 @@ AreaWarp* restholder::findWarp(std::string_view idname) const {
 std::optional<Rect> restholder::bounds() const {
     if (limits) return limits->moved(object().position());
     std::optional<Rect> covered;
-    for (const TileMap* map : object().collect<TileMap>()) {
-        if (!map->isEnabled()) continue;
-        const Rect next = map->reach();
-        const Rect known = covered.value_or(next);
-        covered = Rect{{std::min(known.min.x, next.min.x), std::min(known.min.y, next.min.y)},
-                       {std::max(known.max.x, next.max.x), std::max(known.max.y, next.max.y)}};
-    }
+    for (const TileMap* map : object().collect<TileMap>())
+        if (map->isEnabled()) covered = map->reach().joined(covered.value_or(map->reach()));
     return covered;
 }
 

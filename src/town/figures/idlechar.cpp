@@ -62,6 +62,8 @@ void idlechar::SetCenter() {
 
 void idlechar::TryActivate(bool forceon) {
     SetCenter();
+    // It may last have wandered onto the very spot where the courier is about to land.
+    if (CanWander) object().setLocalPosition(CenterPosition);
     const int roll = chance().range(0, 100);
     flipdelay = chance().range(firstTurnMin, firstTurnMax);
     walkdelay = chance().range(WanderMin, WanderMax);

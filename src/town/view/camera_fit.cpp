@@ -9,7 +9,9 @@ namespace {
 float wholeZoom(float wanted) {
     const float above = std::ceil(wanted);
     if (above <= 1) return 1;
-    return 1 / wanted - 1 / above < 1 / (above - 1) - 1 / wanted ? above : above - 1;
+    // A view's size goes with 1 / zoom, so the two are equally near at their harmonic mean.
+    const float below = above - 1;
+    return wanted > 2 * above * below / (above + below) ? above : below;
 }
 
 float leastZoom(bool limited, float limit, float pixels) {

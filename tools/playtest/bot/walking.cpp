@@ -20,8 +20,6 @@ namespace {
 constexpr int longestWalk = 7200;
 // Someone who is in the way may move on.
 constexpr int framesBetweenPlans = 30;
-// How far inside or outside a range it aims, to be sure of it.
-constexpr float rangeMargin = 2;
 constexpr int steeringFinger = 7;
 
 float remaining(const WalkMap::Leg& leg) {

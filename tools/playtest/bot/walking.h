@@ -9,6 +9,9 @@ class AreaWarp;
 class Bot;
 class idlechar;
 
+// How far inside or outside a range the bot aims, to be sure of it.
+inline constexpr float rangeMargin = 2;
+
 // Holds that one straight direction by key, pad or finger; `none` lets go. Steps nothing.
 void holdDirection(Bot& bot, MoveDirection direction);
 

@@ -30,12 +30,8 @@ Object& objectNamed(const Object& root, const std::string& name) {
 
 Rect extentOf(const Object& area) {
     std::optional<Rect> all;
-    for (const Renderer* renderer : area.collect<Renderer>()) {
-        const Rect one = renderer->reach();
-        all = !all ? one
-                   : Rect{{std::min(all->min.x, one.min.x), std::min(all->min.y, one.min.y)},
-                          {std::max(all->max.x, one.max.x), std::max(all->max.y, one.max.y)}};
-    }
+    for (const Renderer* renderer : area.collect<Renderer>())
+        all = renderer->reach().joined(all.value_or(renderer->reach()));
     if (!all) throw Failure(area.name() + " draws nothing");
     all->max.x = std::min(all->max.x, all->min.x + longestAreaSide);
     return *all;

@@ -70,6 +70,7 @@ int preview(int argc, char** argv) {
     app.add_option("FILE", preview.output, "The PNG file to write")->required();
     app.add_option("ZOOM", preview.zoom)->check(CLI::Range(1, 16))->capture_default_str();
     app.add_option("--ground", preview.ground, "A colour, or a sprite to tile")->capture_default_str();
+    app.add_flag("--bare", preview.bare, "Only the first sprite, without its name or a ground");
     app.add_option("--art", preview.sources, "The folder of art sources")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     try {

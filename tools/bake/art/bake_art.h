@@ -21,6 +21,7 @@ struct ArtPreview {
     int zoom = 3;
     // A colour, or a sprite to tile.
     std::string ground = "lime1";
+    bool bare = false; // only the first sprite, without a name or a ground
 };
 
 // Prints the mistakes it meets and draws the rest. False when there were any, or nothing to draw.

@@ -22,7 +22,8 @@ constexpr int margin = 2;
 
 bool matches(std::string_view pattern, std::string_view name) {
     if (pattern.empty()) return name.empty();
-    if (pattern[0] == '*') return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
+    if (pattern[0] == '*')
+        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
     return !name.empty() && (pattern[0] == '?' || pattern[0] == name[0]) && matches(pattern.substr(1), name.substr(1));
 }
 
@@ -49,6 +50,7 @@ Picture groundOf(const Box& box, const std::string& ground, const Library& libra
 }
 
 Picture sheetOf(std::vector<Picture>& cards, const ArtPreview& preview, const Library& library) {
+    if (preview.bare) return cards.front();
     Shelves shelves(sheetWidth / preview.zoom);
     for (Picture& card : cards) card.move(shelves.place(card.bounds().width + margin, card.bounds().height + margin));
     Picture sheet = groundOf(shelves.used().grown(margin), preview.ground, library);
@@ -75,7 +77,8 @@ bool previewArt(const ArtPreview& preview) {
         if (std::none_of(patterns.begin(), patterns.end(), [&](const auto& p) { return matches(p, recipe.name); }))
             continue;
         try {
-            cards.push_back(captioned(library.draw(recipe), library.palette()));
+            DrawnSprite drawn = library.draw(recipe);
+            cards.push_back(preview.bare ? std::move(drawn.picture) : captioned(std::move(drawn), library.palette()));
         } catch (const ContentError& mistake) {
             mistakes.emplace_back(mistake.what());
         }
@@ -87,7 +90,8 @@ bool previewArt(const ArtPreview& preview) {
     for (const std::string& mistake : mistakes)
         if (places.insert(mistake.substr(0, mistake.find(' '))).second) fmt::print(stderr, "{}\n", mistake);
     if (!cards.empty())
-        writePng(std::filesystem::absolute(preview.output), sheetOf(cards, preview, library), library.palette(), preview.zoom);
+        writePng(std::filesystem::absolute(preview.output), sheetOf(cards, preview, library), library.palette(),
+                 preview.zoom);
     return mistakes.empty();
 }
 

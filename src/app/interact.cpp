@@ -1,6 +1,7 @@
 #include "app/interact.h"
 
 #include "core/maingame.h"
+#include "delivery/freshness/food_pickup.h"
 #include "driving/drive/drive_transfers.h"
 #include "town/areas/area_moves.h"
 #include "town/areas/area_warp.h"
@@ -25,8 +26,11 @@ bool driveOff() {
 
 bool useWarp() {
     AreaWarp* warp = areaMoves().promptingWarp();
-    if (!warp || warp->isFoodPickup) return false;
-    areaMoves().goThrough(*warp);
+    if (!warp) return false;
+    if (!warp->isFoodPickup)
+        areaMoves().goThrough(*warp);
+    else if (warp->waitingOrder())
+        foodPickup().begin();
     return true;
 }
 

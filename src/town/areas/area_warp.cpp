@@ -80,6 +80,10 @@ void AreaWarp::showBag() {
     PickupFoodBag->setSprite(order->FoodSprite);
 }
 
+void AreaWarp::hideBag() const {
+    if (PickupFoodBag) PickupFoodBag->setEnabled(false);
+}
+
 void AreaWarp::update() {
     if (MarkerOnly || !worksAtHouseLevel(mmhouselevel)) return;
     const double away = courier().distanceTo(object());

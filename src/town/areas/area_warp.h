@@ -38,6 +38,7 @@ public:
     bool worksAtHouseLevel(int level) const;
     // The order whose bag stands on this counter, or null.
     DeliverOrder* waitingOrder() const;
+    void hideBag() const;
     void playSounds();
 
     // For laying out scenes.

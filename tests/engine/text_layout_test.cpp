@@ -1,0 +1,64 @@
+#include "engine/ui/recent_cache.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/utf8.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+// Every character is half as wide as the font is high.
+TextLayout layOut(std::string_view text, const TextStyle& style) {
+    return layOutText(text, style,
+                      [](const std::string& run, int size, bool) { return characterCount(run) * size / 2; });
+}
+
+// Bold runs stand between stars.
+std::vector<std::string> linesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : layout.lines) {
+        std::string& text = lines.emplace_back();
+        for (const TextRun& run : line.runs) text += run.bold ? "*" + run.text + "*" : run.text;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(TextLayout, WrapsBetweenWordsAndKeepsBlankLines) {
+    EXPECT_THAT(linesOf(layOut("soup waits for nobody\r\n\nso run", {.fontSize = 20, .width = 100})),
+                ElementsAre("soup waits", "for nobody", "", "so run"));
+}
+
+TEST(TextLayout, BoldTakesNoRoomAndNeverSplitsAWordFromItsComma) {
+    EXPECT_THAT(linesOf(layOut("ask [b]old Pemmo[/b], then", {.fontSize = 20, .width = 130})),
+                ElementsAre("ask *old*", "*Pemmo*, then"));
+}
+
+TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
+    const TextLayout layout = layOut("0123456789", {.fontSize = 20, .width = 80, .height = 20});
+    EXPECT_EQ(layout.fontSize, 16);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_FALSE(layOut("0123456789", {.fontSize = 20, .width = 30, .height = 20}).fits);
+}
+
+TEST(TextLayout, AWordThatCanNeverFitIsCutBetweenCharacters) {
+    EXPECT_THAT(linesOf(layOut("ééééééé", {.fontSize = 20, .width = 20})), ElementsAre("ééé", "ééé", "é"));
+}
+
+TEST(RecentCache, KeepsWhatStaysInUseAndForgetsTheRest) {
+    struct Entry {
+        static std::size_t cost() { return 1; }
+    };
+    RecentCache<int, Entry> cache(10);
+    std::map<int, int> timesMade;
+    const auto use = [&](int key) { cache.get(key, [&] { return ++timesMade[key], Entry(); }); };
+    for (int key = 1; key < 100; ++key) {
+        use(0);
+        use(key);
+    }
+    use(1);
+    EXPECT_EQ(timesMade[0], 1);
+    EXPECT_EQ(timesMade[1], 2);
+}

@@ -46,7 +46,6 @@ void PrepGame::configure(Fields& fields) {
 }
 
 void PrepGame::create() {
-    onClick("OpenPrep", [this] { OpenPrep(); });
     onClick("PrepMainStart", [this] { PrepMainStart(); });
     onClick("PrepGameClickIcon", [this](clickdata* source) { PrepGameClickIcon(source->StatValue0); });
     onClick("PrepGameSkip", [this] { prepskipbuttonpressed = true; });

@@ -6,6 +6,7 @@
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/save/town_ids.h"
+#include "core/story_level.h"
 #include "core/text/texts.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/focus/focus_group.h"
@@ -77,7 +78,7 @@ Routine GameBegin::BeginGameCor() {
 
     enterHouse();
     showPlayScreen();
-    if (save().StoryLevel == 0)
+    if (save().StoryLevel == Story::NotBegun)
         storyScenes().startRoutine(storyScenes().IntroCor());
     else
         resumePlay();

@@ -1,6 +1,7 @@
 #include "app/interact.h"
 
 #include "core/maingame.h"
+#include "delivery/door/addresses.h"
 #include "delivery/freshness/food_pickup.h"
 #include "driving/drive/drive_transfers.h"
 #include "town/areas/area_moves.h"
@@ -11,6 +12,10 @@
 namespace {
 
 // Each of these acts, and says so, when its thing is in reach.
+
+bool useAddress() {
+    return addresses().takeNextStep();
+}
 
 bool talk() {
     if (!game().chatboxavailable) return false;
@@ -34,7 +39,7 @@ bool useWarp() {
     return true;
 }
 
-constexpr bool (*byPriority[])() = {talk, driveOff, useWarp};
+constexpr bool (*byPriority[])() = {useAddress, talk, driveOff, useWarp};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/ticks.h"
 
 #include "core/maingame.h"
+#include "delivery/orders/stacked_offer.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/devices.h"
 
@@ -30,6 +31,7 @@ void runClock() {
 Routine OneSecondTick() {
     while (true) {
         runClock();
+        stackedOffer().countDown();
         co_await seconds(1);
         devices().RefreshIcon(false);
     }

@@ -12,6 +12,7 @@
 #include "driving/traffic/traffic.h"
 #include "driving/turbo/tireflameboost.h"
 #include "driving/turbo/turbo.h"
+#include "driving/vehicles/vehicleselect.h"
 #include "engine/scene/component_registry.h"
 
 void registerDrivingComponents(ComponentRegistry& registry) {
@@ -27,5 +28,6 @@ void registerDrivingComponents(ComponentRegistry& registry) {
     registry.add<CarWorldChar>("CarWorldChar");
     registry.add<DriveObstacle>("DriveObstacle");
     registry.add<EndlessScenery>("EndlessScenery");
+    registry.add<vehicleselect>("vehicleselect");
     registry.add<tireflameboost>("tireflameboost");
 }

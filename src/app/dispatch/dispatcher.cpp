@@ -4,6 +4,7 @@
 #include "app/dispatch/sections.h"
 #include "core/util/debug_log.h"
 #include "core/values.h"
+#include "delivery/orders/stacked_offer.h"
 
 void Dispatcher::update() {
     if (inDevelopment()) actOnDevelopmentKeys();
@@ -13,6 +14,8 @@ void Dispatcher::update() {
 void Dispatcher::ControlProcess() {
     if (values.IgnoreInput) return;
     controls().updateLatches();
+    // It reads its own answer, and the press must not also open a door behind it.
+    if (stackedOffer().isShown()) return;
     if (untilOneEnds({settingsSection, titleSection, nameEntrySection, menuSection, overlaySection, walkingSection,
                       orderSection}) == Pass::Ends)
         return;

@@ -1,17 +1,34 @@
 #include "app/dispatch/sections.h"
 #include "core/click_handlers.h"
 #include "core/maingame.h"
+#include "delivery/door/addresses.h"
+#include "delivery/door/customer_talk.h"
+#include "delivery/orders/order_screen.h"
+#include "interface/dialogue/text_box.h"
 #include "town/figures/mc_move.h"
 
 namespace {
 
 using enum Action;
 
-// Until the first order has been taken there is no way out of the order screen.
-constexpr int firstOrderStoryLevel = 1;
-
 Pass orderScreenRow() {
-    if (pressedOnce(LeftButton) && save().StoryLevel != firstOrderStoryLevel) clickHandlers().call("QuitOrders");
+    if (!game().dialoguelargevisible && pressedOnce(LeftButton)) orderScreen().QuitOrders(false);
+    return Pass::GoesOn;
+}
+
+Pass addressRow() {
+    if (addresses().nextStep() == Addresses::Step::Nothing || !pressedOnce(Confirm)) return Pass::GoesOn;
+    addresses().takeNextStep();
+    return Pass::Ends;
+}
+
+Pass doorAnswerRow() {
+    if (!game().dhcssection || textBox().textboxpressnext) return Pass::GoesOn;
+    for (int option = optionCount - 1; option >= 0; --option) {
+        if (!pressedOnce(CustomerTalk::optionButtons[option])) continue;
+        clickHandlers().callWithValue("DHCSClick", option);
+        return Pass::Ends;
+    }
     return Pass::GoesOn;
 }
 
@@ -27,6 +44,6 @@ Pass openMenuRow() {
 
 Pass orderSection() {
     if (values.GameState == gamestate::startdeliver) return orderScreenRow();
-    if (values.GameState == gamestate::dropoff) return untilOneEnds({openMenuRow});
+    if (values.GameState == gamestate::dropoff) return untilOneEnds({addressRow, openMenuRow, doorAnswerRow});
     return Pass::GoesOn;
 }

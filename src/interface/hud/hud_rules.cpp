@@ -2,6 +2,7 @@
 
 #include "core/play_state.h"
 #include "core/save/miscinfo.h"
+#include "core/story_level.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +13,6 @@ constexpr float shortTip = 52;
 constexpr float mediumTip = 72;
 constexpr float longTip = 82;
 // From here on the player may build and furnish.
-constexpr int homeTipsStoryLevel = 3;
 
 std::optional<Tip> deliveryTip(const PlayState& play) {
     if (play.CurrentOrder.empty()) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<Tip> deliveryTip(const PlayState& play) {
 }
 
 std::optional<Tip> homeTip(const AreaTraits& area, const miscinfo& record) {
-    if (record.StoryLevel < homeTipsStoryLevel) return std::nullopt;
+    if (record.StoryLevel < Story::FirstRunBegun) return std::nullopt;
     const bool knowsHowToBuild = record.HouseItemPurchaseCount > 1 && record.LandPurchased > 1;
     if (area.MainNHZone && !knowsHowToBuild) return Tip{"tip4", longTip};
     if (area.isMCHouse) return Tip{"tip6", longTip};

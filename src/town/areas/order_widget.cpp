@@ -47,3 +47,7 @@ void showDropOffWidget() {
     pages().ChangeLabelText("TopPanel", "dhdroptime", order.DropOffSavedText);
     pages().ChangeLabelText("TopPanel", "ordercount2", texts().FindText(count));
 }
+
+void hideDropOffWidget() {
+    pages().ChangeWidgetEnable("TopPanel", "DropOffWidget", false);
+}

@@ -9,3 +9,4 @@ void hideOrderWidget();
 
 // Shows the address and the deadline of the order being delivered.
 void showDropOffWidget();
+void hideDropOffWidget();

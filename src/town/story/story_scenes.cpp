@@ -3,6 +3,7 @@
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
 #include "core/maingame.h"
+#include "core/story_level.h"
 #include "core/util/debug_log.h"
 #include "engine/scene/fields.h"
 #include "interface/dialogue/text_box.h"
@@ -16,11 +17,6 @@
 #include "town/view/sprite_depth.h"
 
 namespace {
-
-// Story levels.
-constexpr int afterFirstDayScene = 1;
-constexpr int afterFirstOrder = 3;
-constexpr int afterNeighbourhoodScene = 4;
 
 constexpr Vec2 strollIntoRoom{-50, 0};
 constexpr Vec2 walkOutOfSight{400, 0};
@@ -94,7 +90,7 @@ Routine StoryScenes::IntroCor() {
     co_await seconds(1);
 
     music().PlayMusic(Track::House, Track::HouseIntro);
-    save().StoryLevel = afterFirstDayScene;
+    save().StoryLevel = Story::FirstOrderAwaited;
     pointToFirstOrder();
     saveAfterScene();
 }
@@ -115,7 +111,7 @@ void StoryScenes::pointToFirstOrder() {
 }
 
 void StoryScenes::beginNeighbourhoodSceneIfDue() {
-    if (save().StoryLevel == afterFirstOrder && save().deliveries() > 0) startRoutine(IntroNHCor());
+    if (save().StoryLevel == Story::FirstRunBegun && save().deliveries() > 0) startRoutine(IntroNHCor());
 }
 
 Routine StoryScenes::IntroNHCor() {
@@ -146,7 +142,7 @@ Routine StoryScenes::IntroNHCor() {
     music().StopMusic();
     music().PlayMusic(Track::Neighborhood, Track::NeighborhoodIntro);
     hideMentor();
-    save().StoryLevel = afterNeighbourhoodScene;
+    save().StoryLevel = Story::NeighbourhoodShown;
     topPanel().TipBoxAdjust(false);
     showWalkingControls();
     topPanel().UpdateMainButtonPosition();

@@ -1,7 +1,9 @@
 #include "playtest/bot/bot.h"
+#include "playtest/bot/delivery.h"
 #include "playtest/bot/title.h"
 #include "playtest/bot/walking.h"
 #include "playtest/commands/commands.h"
+#include "playtest/reports/reports.h"
 
 namespace {
 
@@ -20,8 +22,29 @@ void goTo(const Call& call) {
     goToArea(bot, call.arguments.word());
 }
 
+void deliverRuns(const Call& call) {
+    Bot bot(call.test);
+    for (int runs = call.arguments.count(1); runs > 0; --runs) deliver(bot);
+}
+
+void deliverUntil(const Call& call) {
+    constexpr int mostRuns = 300;
+    const std::string pointer = call.arguments.word();
+    const Json wanted = call.arguments.json();
+    Bot bot(call.test);
+    const auto play = [&] {
+        for (int run = 0; run < mostRuns; ++run) deliver(bot);
+    };
+    if (!bot.playUntil([&] { return stateHas(call.test, pointer, wanted); }, play))
+        bot.fail("never saw " + lineOf(wanted) + " at " + pointer + " in " + std::to_string(mostRuns) + " runs");
+}
+
 } // namespace
 
 void addBotCommands(CommandTable& table) {
-    table.insert({{"bot begin", begin}, {"bot continue", resume}, {"bot goto", goTo}});
+    table.insert({{"bot begin", begin},
+                  {"bot continue", resume},
+                  {"bot goto", goTo},
+                  {"bot deliver", deliverRuns},
+                  {"bot until", deliverUntil}});
 }

@@ -1,0 +1,125 @@
+#include "playtest/bot/delivery.h"
+
+#include "core/maingame.h"
+#include "core/util/geometry.h"
+#include "delivery/departure/car_choice.h"
+#include "delivery/orders/order_screen.h"
+#include "delivery/orders/stacked_offer.h"
+#include "interface/focus/focus_group.h"
+#include "interface/pages/menuparent.h"
+#include "interface/pages/pages.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/door.h"
+#include "playtest/bot/driving.h"
+#include "playtest/bot/games.h"
+#include "playtest/bot/walking.h"
+#include "playtest/screen.h"
+#include "town/areas/area_moves.h"
+#include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
+#include "town/areas/arrivalspot.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int longestRun = 60'000;
+
+void openOrders(Bot& bot) {
+    bot.use(Action::LeftButton, "SM1", "opendeliver");
+}
+
+void acceptOffer(Bot& bot) {
+    bot.use(Action::Confirm, "Orders", "accept");
+}
+
+void lookForWork(Bot& bot) {
+    if (!game().area.CanOrder) goToArea(bot, AreaName::GroundFloor);
+    // At a door the key does nothing.
+    if (game().HasActiveAreaWarp) {
+        const AreaWarp& door = *areaMoves().promptingWarp();
+        walkTo(bot, "a place away from the door",
+               [&](Vec2 place) { return distance(place, door.position()) > door.DistanceTest + rangeMargin; });
+    }
+    openOrders(bot);
+}
+
+void takeOrder(Bot& bot) {
+    if (game().dialoguelargevisible)
+        bot.answer();
+    else if (carChoice().isOpen())
+        bot.use(Action::Confirm, std::string(CarChoice::page), focus(CarChoice::page).SelectedOption);
+    else if (orderScreen().awaitsAnswer())
+        acceptOffer(bot);
+}
+
+const std::string& plazaOfRun() {
+    return areas().AllRestPlazas.at(game().CurrentOrder.front().plazatarget)->object().name();
+}
+
+void collectFood(Bot& bot, const DeliverOrder& order) {
+    goToArea(bot, plazaOfRun() + "_" + order.restcodename);
+    const auto& warps = areas().ActiveInterior->Positions;
+    const auto counter = std::ranges::find_if(warps, [](const AreaWarp* warp) { return warp->waitingOrder(); });
+    if (counter == warps.end()) bot.fail("finds no counter with its order");
+    approach(bot, **counter);
+    interact(bot);
+    playFreshnessGame(bot);
+}
+
+void returnToCar(Bot& bot) {
+    goToArea(bot, plazaOfRun());
+    const arrivalspot& spot = *areas().ActiveInterior->OrderArrival;
+    approach(bot, "the car", spot.object().position(), spot.detectrange, [] { return areas().canDriveOff(); });
+    if (!game().stackedorderpresent) driveToCustomer(bot);
+}
+
+void actOnFoot(Bot& bot) {
+    if (!game().hascurrentoder)
+        lookForWork(bot);
+    else if (stackedOffer().isShown())
+        acceptOffer(bot);
+    else if (game().stackedorderpresent)
+        openOrders(bot);
+    else if (game().dialoguelargevisible)
+        playFreshnessGame(bot);
+    else if (const DeliverOrder* order = game().orderToPickUp())
+        collectFood(bot, *order);
+    else
+        returnToCar(bot);
+}
+
+// One page back, from anywhere in the in-game menu.
+void backOut(Bot& bot) {
+    if (!bot.usesTouch()) return bot.player().press(Action::Cancel);
+    for (const menuparent* page : pages().all()) {
+        for (const char* button :
+             {"readclose", "messageexit", "leftbutton", "cancel", "exit", "CloseSQMenu", "menuback"})
+            if (canClick(page->object().name(), button)) return bot.player().click(page->object().name(), button);
+    }
+}
+
+void act(Bot& bot) {
+    if (values.IgnoreInput) return;
+    if (game().TextDialogueOpen || game().StoryMode) return bot.readOn();
+    switch (values.GameState) {
+    case gamestate::titlescreen: bot.fail("has no game to deliver in");
+    case gamestate::menus: return backOut(bot);
+    case gamestate::maingame: return actOnFoot(bot);
+    case gamestate::startdeliver: return takeOrder(bot);
+    case gamestate::prepgame: return playPrepGame(bot);
+    case gamestate::puzzle: return playFreshnessGame(bot);
+    case gamestate::driving: return driveToCustomer(bot);
+    case gamestate::dropoff: return serveCustomer(bot);
+    }
+}
+
+} // namespace
+
+void deliver(Bot& bot) {
+    const auto step = [&] { act(bot); };
+    bot.keepAt(
+        "a run", [] { return game().hascurrentoder; }, step, longestRun);
+    bot.keepAt(
+        "the end of the run", [] { return !game().hascurrentoder && !values.IgnoreInput; }, step, longestRun);
+}

@@ -4,11 +4,19 @@
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/save/new_game.h"
+#include "delivery/freshness/food_pickup.h"
+#include "delivery/orders/new_order.h"
 #include "interface/effects/pointers.h"
 
 namespace {
 
 constexpr double pocketMoney = 125.27;
+
+void playFreshnessGame() {
+    game().CurrentOrder.clear();
+    game().CurrentOrder.push_back(CreateNewOrder());
+    foodPickup().begin();
+}
 
 void pickUpOrders() {
     for (DeliverOrder& order : game().CurrentOrder) order.PickUpOrder();
@@ -49,8 +57,8 @@ void giveItems() {
 }
 
 constexpr std::pair<Key, void (*)()> developmentKeys[] = {
-    {Key::F11, pickUpOrders}, {Key::F5, advanceHomePickUps}, {Key::F6, giveMoney}, {Key::F7, sendMessages},
-    {Key::F8, grantRewards},  {Key::F10, takeCarsAway},      {Key::F9, giveItems},
+    {Key::F4, playFreshnessGame}, {Key::F11, pickUpOrders}, {Key::F5, advanceHomePickUps}, {Key::F6, giveMoney},
+    {Key::F7, sendMessages},      {Key::F8, grantRewards},  {Key::F10, takeCarsAway},      {Key::F9, giveItems},
 };
 
 } // namespace

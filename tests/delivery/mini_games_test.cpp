@@ -234,6 +234,15 @@ TEST_F(MiniGames, TheLastCardMustBeKept) {
     EXPECT_EQ(order().FreshnessMeter, dish);
 }
 
+TEST_F(MiniGames, TheDevelopmentKeyStartsAGameAnywhere) {
+    options.development = true;
+    begin();
+    play("key F4\nexpect /GameState \"puzzle\"");
+    Bot bot(test());
+    playFreshnessGame(bot);
+    EXPECT_TRUE(order().OrderPickedUp);
+}
+
 TEST(CardDeck, UpgradesAddTurns) {
     const std::array turns{3, 3, 4, 4, 5, 5};
     for (int level = 0; level < std::ssize(turns); ++level) EXPECT_EQ(cardTurns(level), turns[level]);

@@ -100,7 +100,8 @@ void backOut(Bot& bot) {
 }
 
 void act(Bot& bot) {
-    if (values.IgnoreInput) return;
+    // The prep game's skip screen waits for its answer under the input lock.
+    if (values.IgnoreInput && values.GameState != gamestate::prepgame) return;
     if (game().TextDialogueOpen || game().StoryMode) return bot.readOn();
     switch (values.GameState) {
     case gamestate::titlescreen: bot.fail("has no game to deliver in");

@@ -101,7 +101,7 @@ DataNode sceneTree(const std::vector<DataNode>& files, const ColorNames& colors)
 }
 
 void bakeScenes(const std::filesystem::path& sources, const std::filesystem::path& assets) {
-    const ColorNames colors = readColorNames(readAsset((sources / "../art/palette.gpl").string()));
+    const ColorNames colors = readColorNames(readAsset((sources.parent_path() / "art/palette.gpl").string()));
     writeAsset(assets / "scene.bin", encodeDataTree(sceneTree(readYamlFolder(sources), colors)));
 }
 

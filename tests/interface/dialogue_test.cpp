@@ -1,8 +1,13 @@
 #include "core/maingame.h"
+#include "core/text/texts.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/dialogue/text_box.h"
 #include "interface/effects/fades.h"
 #include "interface/effects/pointers.h"
+#include "interface/pages/menuparent.h"
+#include "interface/pages/pages.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +77,16 @@ TEST_F(Talk, APageCannotBeTurnedDuringItsReadingDelay) {
     }
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(values.IgnoreInput);
+}
+
+TEST_F(Talk, EverySpokenLineFitsTheTextBox) {
+    play("resize 640x360");
+    const auto& labels = pages().find("TextBoxParent")->labels();
+    for (const textholder& entry : texts().entries()) {
+        if (entry.charport.empty() && entry.tags.empty()) continue;
+        textBox().ShowTextBox(entry.iname);
+        EXPECT_TRUE(ui().textFits(*labels.at("text")) && ui().textFits(*labels.at("texttitle"))) << entry.iname;
+    }
 }
 
 TEST_F(Talk, TheFadeTakesItsTimeAndAllClicks) {

@@ -198,9 +198,8 @@ void SettingsPage::AcceptSettings() {
 }
 
 void SettingsPage::applyScreenMode() const {
-    if (resselected == resolutionAtOpening && pending.FullScreen == game().Settings.FullScreen) return;
-    engine().window().setFullScreen(pending.FullScreen);
-    engine().window().resize(SettingsResAvailable[resselected]);
+    if (pending.FullScreen != game().Settings.FullScreen) engine().window().setFullScreen(pending.FullScreen);
+    if (resselected != resolutionAtOpening) engine().window().resize(SettingsResAvailable[resselected]);
 }
 
 void SettingsPage::CloseSetings() {

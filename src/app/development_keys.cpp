@@ -7,6 +7,7 @@
 #include "delivery/freshness/food_pickup.h"
 #include "delivery/orders/new_order.h"
 #include "interface/effects/pointers.h"
+#include "town/finds/finds.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void pickUpOrders() {
 }
 
 void advanceHomePickUps() {
+    finds().ATMMailTickDown();
     for (pointerbobworld* pointer : {pointers().SecondFloorPointer, pointers().OutsidePointer})
         if (pointer) pointer->TurnOn();
 }

@@ -8,10 +8,15 @@
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
 #include "town/figures/chat.h"
+#include "town/finds/finds.h"
 
 namespace {
 
 // Each of these acts, and says so, when its thing is in reach.
+
+bool pickUp() {
+    return finds().pickUpOnRun() || finds().pickUpAtHome();
+}
 
 bool useAddress() {
     return addresses().takeNextStep();
@@ -39,7 +44,7 @@ bool useWarp() {
     return true;
 }
 
-constexpr bool (*byPriority[])() = {useAddress, talk, driveOff, useWarp};
+constexpr bool (*byPriority[])() = {pickUp, useAddress, talk, driveOff, useWarp};
 
 } // namespace
 

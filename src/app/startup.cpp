@@ -11,6 +11,7 @@
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 #include "interface/title/title_menu.h"
+#include "town/gps/gps_guide.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Startup::start() {
     setUpWindow();
     openPages();
     hideWidgets();
+    gps().AdjustGPSView(true);
     fillLabels();
 
     startRoutine(titleMenu().InitialStartCor());

@@ -4,6 +4,7 @@
 #include "delivery/orders/stacked_offer.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/devices.h"
+#include "town/gps/gps_guide.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void runClock() {
 Routine OneSecondTick() {
     while (true) {
         runClock();
+        gps().redrawAfterWalking();
         stackedOffer().countDown();
         co_await seconds(1);
         devices().RefreshIcon(false);

@@ -9,6 +9,9 @@
 #include "town/figures/chat.h"
 #include "town/figures/idlechar.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
+#include "town/finds/hidden_item.h"
+#include "town/gps/gps_guide.h"
 #include "town/story/story_scenes.h"
 #include "town/view/cameras.h"
 #include "town/view/sprite_depth.h"
@@ -20,6 +23,8 @@ void registerTownComponents(ComponentRegistry& registry) {
     registry.addFeature<AreaMoves>("AreaMoves");
     registry.addFeature<Chat>("Chat");
     registry.addFeature<StoryScenes>("StoryScenes");
+    registry.addFeature<Finds>("Finds");
+    registry.addFeature<GpsGuide>("GpsGuide");
 
     registry.add<restholder>("restholder");
     registry.add<PlazaHolder>("PlazaHolder");
@@ -28,6 +33,7 @@ void registerTownComponents(ComponentRegistry& registry) {
     registry.add<arrivalspot>("arrivalspot");
     registry.add<DHStreetSign>("DHStreetSign");
     registry.add<DHDropOff>("DHDropOff");
+    registry.add<HiddenItem>("HiddenItem");
 
     registry.add<mcMove>("mcMove");
     registry.add<idlechar>("idlechar");

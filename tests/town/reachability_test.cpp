@@ -4,6 +4,7 @@
 #include "playtest/bot/walking.h"
 #include "town/addresses/street.h"
 #include "town/areas/arrivalspot.h"
+#include "town/finds/hidden_item.h"
 #include "town_test.h"
 
 #include <fmt/core.h>
@@ -20,14 +21,6 @@ struct Place {
 std::string describe(const Object& object, const restholder& area) {
     const Vec2 at = object.position() - area.object().position();
     return fmt::format("{} at [{}, {}]", object.name(), at.x, at.y);
-}
-
-std::vector<const Object*> taggedBelow(const Object& root, std::string_view tag) {
-    std::vector<const Object*> found{&root};
-    for (std::size_t next = 0; next < found.size(); ++next)
-        for (const auto& child : found[next]->children()) found.push_back(child.get());
-    std::erase_if(found, [&](const Object* object) { return object->tag() != tag; });
-    return found;
 }
 
 std::set<const Object*> landingsOf(const restholder& area) {
@@ -53,7 +46,7 @@ std::vector<Place> placesOf(const restholder& area) {
     // The visit leaves the courier there, and a second order has to be walked on from it.
     for (const DHDropOff* house : area.object().collect<DHDropOff>()) add(*house->MCMoveTo, 5);
     for (const arrivalspot* spot : area.ArrivalSpots) add(spot->object(), spot->detectrange);
-    for (const Object* spot : taggedBelow(area.object(), "hiddenspot")) add(*spot, 12);
+    for (const HiddenItem* spot : area.object().collect<HiddenItem>()) add(spot->object(), spot->detectrange);
     for (const idlechar* someone : area.MyIdleChars)
         places.push_back({describe(someone->object(), area), [someone](Vec2 place) {
                               return distance(place, someone->position()) < 80 && talkingSide(place, *someone);

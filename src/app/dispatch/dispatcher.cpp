@@ -19,5 +19,6 @@ void Dispatcher::ControlProcess() {
     if (untilOneEnds({settingsSection, titleSection, nameEntrySection, menuSection, overlaySection, walkingSection,
                       orderSection}) == Pass::Ends)
         return;
+    pickUpSection();
     chatSection(openchatboxdelay);
 }

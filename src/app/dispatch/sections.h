@@ -14,4 +14,6 @@ Pass overlaySection();
 Pass walkingSection();
 // The order screen, and the customer's neighbourhood.
 Pass orderSection();
+// Its rows never end the pass or spend the press.
+void pickUpSection();
 void chatSection(int& openchatboxdelay);

@@ -7,6 +7,7 @@
 #include "interface/pages/pages.h"
 #include "town/areas/areas.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ Pass walkingSection() {
         someoneIsSpeaking())
         return Pass::GoesOn;
     return untilOneEnds({interactRow, openMenuRow, openOrdersRow, driveOffRow});
+}
+
+void pickUpSection() {
+    if (!pressedNow(Confirm)) return;
+    // A bonus spot is taken by itself, and something else may lie beside it.
+    while (finds().pickUpOnRun()) {
+    }
+    if (values.GameState == gamestate::maingame && !game().buylandclose) finds().pickUpAtHome();
 }
 
 void chatSection(int& openchatboxdelay) {

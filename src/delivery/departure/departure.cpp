@@ -18,6 +18,9 @@
 #include "town/areas/order_widget.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
+#include "town/finds/lesson.h"
+#include "town/gps/gps_guide.h"
 #include "town/view/cameras.h"
 
 namespace {
@@ -55,6 +58,7 @@ void parkAtPlaza() {
     car().DoAnimate = false;
     car().object().setActive(false);
     showMainButtons(true);
+    finds().CreateHiddenItems(false);
 }
 
 void handBackControl() {
@@ -63,7 +67,9 @@ void handBackControl() {
     values.IgnoreInput = false;
     touchPad().ShowGamePad();
     game().prepgamerunning = false;
+    if (isHiddenItemLessonDue()) return beginHiddenItemLesson();
     music().PlayMusic(Track::Delivery, Track::DeliveryIntro);
+    gps().BuildGPSNav();
 }
 
 } // namespace

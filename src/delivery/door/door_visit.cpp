@@ -15,6 +15,7 @@
 #include "town/areas/order_widget.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
+#include "town/gps/gps_guide.h"
 #include "town/view/sprite_depth.h"
 
 namespace {
@@ -29,6 +30,7 @@ const DeliverOrder& order() {
 
 void holdCourier() {
     game().fooddropprogress = game().dhcssection = true;
+    gps().AdjustGPSView(true);
     topPanel().TipBoxAdjust(true);
     addresses().dhhideaddress = true;
     addresses().DHAddressLeave();

@@ -17,6 +17,8 @@
 #include "town/areas/order_widget.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
+#include "town/gps/gps_guide.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void arriveHome() {
     for (const char* button : {"opendeliver", "opencustum", "openmenu"})
         pages().ChangeButtonEnabled("SM1", button, true);
     pages().ChangeLabelText("SM1", "entertext", texts().FindText("enter"));
+    finds().ATMMailTickDown();
 }
 
 void bringMail() {
@@ -107,6 +110,7 @@ void beginSecondDelivery() {
     areas().ActiveInterior->BuildSecondDrop();
     showDropOffWidget();
     topPanel().TipBoxAdjust(false);
+    gps().AdjustGPSView(false);
 }
 
 Routine goHome() {

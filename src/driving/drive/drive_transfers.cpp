@@ -23,6 +23,8 @@
 #include "town/areas/order_widget.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
+#include "town/gps/gps_guide.h"
 #include "town/view/cameras.h"
 
 namespace {
@@ -35,6 +37,7 @@ void getIntoCar() {
     hidePrompt();
     withdrawInteraction();
     hideWalkingControls();
+    gps().AdjustGPSView(true);
     enableMenuButton(false);
     values.IgnoreInput = true;
     courier().MySprite->setEnabled(false);
@@ -56,6 +59,7 @@ void moveOntoRoad() {
     values.GameState = gamestate::driving;
     drive().StartToDrive();
     topPanel().TipBoxAdjust(true);
+    gps().AdjustGPSView(true);
 }
 
 void parkInNeighbourhood() {
@@ -114,6 +118,8 @@ Routine DriveTransfers::arrive() {
     areas().ActiveInterior->BuildStreets();
     showDropOffWidget();
     music().PlayMusic(Track::Delivery, Track::DeliveryIntro);
+    finds().CreateHiddenItems(false);
+    gps().BuildGPSNav();
     co_await fades().BlackToFade();
 
     touchPad().ShowGamePad();

@@ -13,6 +13,8 @@
 #include "town/areas/walking_hud.h"
 #include "town/figures/chat.h"
 #include "town/figures/mc_move.h"
+#include "town/finds/finds.h"
+#include "town/gps/gps_guide.h"
 #include "town/story/story_scenes.h"
 #include "town/view/cameras.h"
 
@@ -46,6 +48,7 @@ void arriveInHomeNeighbourhood() {
     storyScenes().beginNeighbourhoodSceneIfDue();
     save().VisitOutside = true;
     if (!game().StoryMode) music().PlayMusic(Track::Neighborhood, Track::NeighborhoodIntro);
+    finds().armHomePickUps();
     showLastCar();
 }
 
@@ -130,6 +133,7 @@ Routine AreaMoves::MCMoveToNewArea(std::string sourcewarp) {
 void AreaMoves::beginMove() {
     showMainButtons(false);
     topPanel().TipBoxAdjust(true);
+    gps().AdjustGPSView(true);
     game().AreaWarpInProgress = true;
     HideAreaWarp();
     values.IgnoreInput = true;
@@ -143,5 +147,6 @@ Routine AreaMoves::endMove() {
         enableMenuButton(true);
         co_await endOfFrame();
     }
+    gps().AdjustGPSView(false);
     values.IgnoreInput = false;
 }

@@ -13,6 +13,7 @@
 #include "town/areas/areas.h"
 #include "town/areas/arrivalspot.h"
 #include "town/figures/idlechar.h"
+#include "town/finds/hidden_item.h"
 
 #include <numeric>
 
@@ -56,6 +57,22 @@ void restholder::create() {
     areas().AllInteriors.emplace_back(this);
     StreetSigns = handlesTo(object().collect<DHStreetSign>());
     ArrivalSpots = handlesTo(object().collect<arrivalspot>());
+    collectPickUpSpots();
+}
+
+void restholder::collectPickUpSpots() {
+    for (HiddenItem* spot : object().collect<HiddenItem>()) {
+        if (spot->OtherCodeName.empty()) HiddenSpots.emplace_back(spot);
+        if (spot->OtherCodeName == SpotCode::BonusCashMachine) BonusATMSpot.emplace_back(spot);
+        if (spot->OtherCodeName == SpotCode::BonusMailbox) BonusMailboxSpot.emplace_back(spot);
+    }
+}
+
+std::vector<Handle<HiddenItem>> restholder::pickUpSpots() const {
+    std::vector<Handle<HiddenItem>> spots = HiddenSpots;
+    for (const auto* bonus : {&BonusATMSpot, &BonusMailboxSpot})
+        spots.insert(spots.end(), bonus->begin(), bonus->end());
+    return spots;
 }
 
 void restholder::findCamera() {

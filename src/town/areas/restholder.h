@@ -11,6 +11,7 @@ class AreaWarp;
 class arrivalspot;
 class DHDropOff;
 class DHStreetSign;
+class HiddenItem;
 class idlechar;
 
 class restholder : public Component, public AreaTraits {
@@ -28,6 +29,9 @@ public:
     std::vector<Handle<idlechar>> MyIdleChars;
     std::vector<Handle<DHStreetSign>> StreetSigns;
     std::vector<Handle<arrivalspot>> ArrivalSpots;
+    std::vector<Handle<HiddenItem>> HiddenSpots;
+    std::vector<Handle<HiddenItem>> BonusATMSpot;
+    std::vector<Handle<HiddenItem>> BonusMailboxSpot;
 
     // Where the run's car is parked, and the houses of the run's first and second order.
     Handle<arrivalspot> OrderArrival;
@@ -42,6 +46,8 @@ public:
     AreaWarp* findWarp(std::string_view idname) const;
     // What cameras may show of it: the scene's `limits`, or else its tile maps.
     std::optional<Rect> bounds() const;
+    // The hidden spots, then the bonus spots.
+    std::vector<Handle<HiddenItem>> pickUpSpots() const;
 
     // Empties every parking spot, then parks that car, if one is named, in any of them.
     void FindArrivalSpot(std::string_view sp);
@@ -55,6 +61,7 @@ private:
     void check(ContentCheck& check) const override;
     void create() override;
     void findCamera();
+    void collectPickUpSpots();
     DHDropOff* drawTargetHouse();
 
     std::optional<Rect> limits;

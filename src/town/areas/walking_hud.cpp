@@ -1,7 +1,9 @@
 #include "town/areas/walking_hud.h"
 
 #include "core/text/texts.h"
+#include "engine/ui/label.h"
 #include "interface/input/touch_pad.h"
+#include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 
 void showPrompt(std::string text) {
@@ -11,6 +13,10 @@ void showPrompt(std::string text) {
 
 void hidePrompt() {
     pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", false);
+}
+
+std::string promptText() {
+    return pages().find("AreaWarpParent")->object().descendant("text")->get<Label>()->text();
 }
 
 void offerInteraction(std::string_view captionKey) {

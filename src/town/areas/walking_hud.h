@@ -7,6 +7,8 @@
 
 void showPrompt(std::string text);
 void hidePrompt();
+// What it says, or last said.
+std::string promptText();
 
 // Enables the interact button, with the text of that key on it.
 void offerInteraction(std::string_view captionKey);

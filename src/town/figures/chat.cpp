@@ -10,6 +10,7 @@
 #include "town/areas/walking_hud.h"
 #include "town/figures/idlechar.h"
 #include "town/figures/mc_move.h"
+#include "town/gps/gps_guide.h"
 
 namespace {
 
@@ -89,10 +90,12 @@ void Chat::OpenChatBox() {
     hidePrompt();
     countAsSpokenTo(chatboxtarget->CharId);
     topPanel().TipBoxAdjust(true);
+    gps().AdjustGPSView(true);
 }
 
 void Chat::ChatBoxEnd(idlechar* partner) {
     showWalkingControls();
     if (partner) partner->EndChat();
     topPanel().TipBoxAdjust(false);
+    gps().AdjustGPSView(false);
 }

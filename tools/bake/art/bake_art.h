@@ -8,7 +8,7 @@
 namespace bake {
 
 // The scenes whose plans art may follow, from the content folder.
-constexpr const char* artPlansFolder = "scenes/town/neighbourhoods";
+constexpr const char* artPlansFolder = "scenes/town";
 
 // Throws with every mistake it found, one to a line.
 void bakeArt(const std::filesystem::path& sources, const std::filesystem::path& assets);

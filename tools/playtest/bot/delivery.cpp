@@ -11,6 +11,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/door.h"
 #include "playtest/bot/driving.h"
+#include "playtest/bot/finds.h"
 #include "playtest/bot/games.h"
 #include "playtest/bot/walking.h"
 #include "playtest/screen.h"
@@ -34,6 +35,7 @@ void acceptOffer(Bot& bot) {
 }
 
 void lookForWork(Bot& bot) {
+    if (pickUpSomething(bot)) return;
     if (!game().area.CanOrder) goToArea(bot, AreaName::GroundFloor);
     // At a door the key does nothing.
     if (game().HasActiveAreaWarp) {
@@ -69,6 +71,7 @@ void collectFood(Bot& bot, const DeliverOrder& order) {
 
 void returnToCar(Bot& bot) {
     goToArea(bot, plazaOfRun());
+    if (pickUpSomething(bot)) return;
     const arrivalspot& spot = *areas().ActiveInterior->OrderArrival;
     approach(bot, "the car", spot.object().position(), spot.detectrange, [] { return areas().canDriveOff(); });
     if (!game().stackedorderpresent) driveToCustomer(bot);

@@ -8,6 +8,7 @@
 #include "delivery/results/results_panel.h"
 #include "engine/ui/label.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/finds.h"
 #include "playtest/bot/walking.h"
 #include "playtest/screen.h"
 #include "town/addresses/street.h"
@@ -68,6 +69,7 @@ void approach(Bot& bot, const DHDropOff& house) {
 
 void serveCustomer(Bot& bot) {
     if (!game().fooddropprogress) {
+        if (pickUpSomething(bot)) return;
         approach(bot, targetHouse());
         interact(bot);
     } else if (customerTalk().awaitsAnswer()) {

@@ -47,6 +47,7 @@ void Rewards::create() {
 void Rewards::AddReward(const std::string& source) {
     if (contains(save().RewardsEarned, source)) return;
     save().RewardsEarned.push_back(source);
+    TriggerReward(source);
     sounds().PlayUISound(Sound::RewardEarned);
     rewardEarned.raise(source);
     RewardsToCars();

@@ -35,6 +35,8 @@ public:
 
 private:
     void create() override;
+    // The place to report a reward to a platform's own achievements; none of ours has any.
+    void TriggerReward(const std::string&) {}
     void redeemCarTitle();
 };
 

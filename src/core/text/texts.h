@@ -13,6 +13,8 @@ public:
 
     // For components whose scene values hold a text key. An empty key passes.
     void checkKey(ContentCheck& check, std::string_view keyname) const;
+    // The texts ship with the game, so there is never a newer version to fetch.
+    Routine CheckTextVersion() { co_return; }
 
 private:
     void create() override { LoadText(); }

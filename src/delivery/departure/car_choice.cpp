@@ -9,6 +9,7 @@
 #include "interface/dialogue/dialogue.h"
 #include "interface/focus/focus_group.h"
 #include "interface/input/controls.h"
+#include "interface/input/devices.h"
 #include "interface/pages/pages.h"
 
 void CarChoice::configure(Fields& fields) {
@@ -26,6 +27,7 @@ Routine CarChoice::choose() {
     focus(page).SetActive(true);
     focus(page).SelectOption("v0", true);
     pages().ChangeButtonEnabled(page, "exit", save().StoryLevel >= Story::FirstRunBegun);
+    pages().ChangeWidgetEnable(page, "choosehint", !devices().touchOnly());
 
     carselectmenuopen = true;
     while (carselectmenuopen) {

@@ -24,6 +24,13 @@ constexpr std::string_view ordering = "MainOrderCore";
 constexpr double searchTickSeconds = 0.35;
 constexpr int mostDots = 4;
 
+// The button can still be clicked while a fade or a chat is taking over.
+bool mayOpen() {
+    const maingame& state = game();
+    const bool isFree = values.GameState == gamestate::maingame && !values.IgnoreInput && !state.TextDialogueOpen;
+    return isFree && state.CanOpenOrders && (!state.hascurrentoder || state.stackedorderpresent);
+}
+
 void clearTheScreen() {
     courier().LockMovement = false;
     courier().StopMove();
@@ -50,8 +57,7 @@ void readAnswerKeys() {
 
 void OrderScreen::create() {
     onClick("OpenDelivery", [this] {
-        // The button can still be clicked while a fade or a scene is taking over.
-        if (values.GameState == gamestate::maingame && !values.IgnoreInput && game().CanOpenOrders) OpenDelivery();
+        if (mayOpen()) OpenDelivery();
     });
     onClick("QuitOrders", [this] { QuitOrders(false); });
 }
@@ -63,10 +69,8 @@ void OrderScreen::OpenDelivery() {
     values.GameState = gamestate::startdeliver;
     hideWalkingControls();
     startRoutine(MainOrderCore(), ordering);
-    if (!game().hascurrentoder) {
-        game().StackedOrdersOfferRemain = drawStackedOfferCount(chance());
-        game().StackedOrderTimerRemain = drawStackedOfferDelay(chance());
-    }
+    game().StackedOrdersOfferRemain = drawStackedOfferCount(chance());
+    game().StackedOrderTimerRemain = drawStackedOfferDelay(chance());
     orderApp().allowRefusal(save().StoryLevel != Story::FirstOrderAwaited);
     showOfferMark(false);
 }

@@ -27,6 +27,12 @@ namespace {
 constexpr int longestRun = 60'000;
 
 void openOrders(Bot& bot) {
+    // At a door the order button is off.
+    if (game().HasActiveAreaWarp) {
+        const AreaWarp& door = *areaMoves().promptingWarp();
+        walkTo(bot, "a place away from the door",
+               [&](Vec2 place) { return distance(place, door.position()) > door.DistanceTest + rangeMargin; });
+    }
     bot.use(Action::LeftButton, "SM1", "opendeliver");
 }
 
@@ -37,12 +43,6 @@ void acceptOffer(Bot& bot) {
 void lookForWork(Bot& bot) {
     if (pickUpSomething(bot)) return;
     if (!game().area.CanOrder) goToArea(bot, AreaName::GroundFloor);
-    // At a door the key does nothing.
-    if (game().HasActiveAreaWarp) {
-        const AreaWarp& door = *areaMoves().promptingWarp();
-        walkTo(bot, "a place away from the door",
-               [&](Vec2 place) { return distance(place, door.position()) > door.DistanceTest + rangeMargin; });
-    }
     openOrders(bot);
 }
 

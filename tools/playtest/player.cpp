@@ -20,6 +20,12 @@ Control firstOf(ControlBits bits) {
     return static_cast<Control>(std::countr_zero(bits));
 }
 
+// Whether that changed anything.
+template <class Control>
+bool setHeld(std::set<Control>& held, Control control, bool down) {
+    return down ? held.insert(control).second : held.erase(control) > 0;
+}
+
 } // namespace
 
 bool Player::usesTouch() const {
@@ -35,12 +41,16 @@ void Player::hold(Action action, bool down) {
         else
             heldActions[action] = firstOf<Key>(bound.keys);
     }
-    const auto control = heldActions[action];
-    if (const Key* key = std::get_if<Key>(&control))
-        sendKey(*key, down);
-    else if (attached)
-        attached->set(std::get<PadControl>(control), down);
+    std::visit([&](auto control) { hold(control, down); }, heldActions[action]);
     if (!down) heldActions.erase(action);
+}
+
+void Player::hold(Key key, bool down) {
+    if (setHeld(heldKeys, key, down)) sendKey(key, down);
+}
+
+void Player::hold(PadControl control, bool down) {
+    if (setHeld(heldPadControls, control, down) && attached) attached->set(control, down);
 }
 
 void Player::press(Action action) {
@@ -51,16 +61,19 @@ void Player::press(Action action) {
 }
 
 void Player::releaseAll() {
-    while (!heldActions.empty()) hold(heldActions.begin()->first, false);
+    heldActions.clear();
+    while (!heldKeys.empty()) hold(*heldKeys.begin(), false);
+    while (!heldPadControls.empty()) hold(*heldPadControls.begin(), false);
+    if (mouseHeldAt) holdMouse(*mouseHeldAt, false);
     while (!fingers.empty()) lift(fingers.begin()->first);
 }
 
 void Player::click(Vec2 pixel) {
-    if (!usesTouch()) sendMouseMove(pixel);
+    if (!usesTouch()) holdMouse(pixel, false);
     test.step();
-    usesTouch() ? touch(clickingFinger, pixel) : sendMouseButton(pixel, true);
+    usesTouch() ? touch(clickingFinger, pixel) : holdMouse(pixel, true);
     test.step();
-    usesTouch() ? lift(clickingFinger) : sendMouseButton(pixel, false);
+    usesTouch() ? lift(clickingFinger) : holdMouse(pixel, false);
     test.step();
 }
 
@@ -80,6 +93,16 @@ void Player::lift(int finger) {
         sendFinger(finger, FingerPhase::Up, lifted.mapped(), engine().window().size());
 }
 
+void Player::holdMouse(Vec2 pixel, bool down) {
+    sendMouseMove(pixel);
+    if (down != mouseHeldAt.has_value()) sendMouseButton(pixel, down);
+    mouseHeldAt = down ? std::optional(pixel) : std::nullopt;
+}
+
+void Player::resize(PixelSize size) {
+    engine().window().resize(size);
+}
+
 void Player::attachPad(PadMake make) {
     if (attached) throw Failure("a pad is attached already");
     attached.emplace(make);
@@ -88,6 +111,7 @@ void Player::attachPad(PadMake make) {
 void Player::detachPad() {
     pad();
     attached.reset();
+    heldPadControls.clear();
 }
 
 VirtualPad& Player::pad() {

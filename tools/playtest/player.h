@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 
 class Playtest;
@@ -23,7 +24,10 @@ public:
     void hold(Action action, bool down = true);
     // Down for a frame, then up for a frame.
     void press(Action action);
-    // Lets go of every action and finger that is held. Steps nothing.
+    // One key or pad control, whatever it is bound to. Steps nothing.
+    void hold(Key key, bool down);
+    void hold(PadControl control, bool down);
+    // Lets go of everything that is held. Steps nothing.
     void releaseAll();
 
     // Moves, presses and releases, a frame each.
@@ -33,6 +37,12 @@ public:
     // Puts a finger down or moves it. Steps nothing.
     void touch(int finger, Vec2 pixel);
     void lift(int finger);
+    // Moves the mouse there with its button held or not. Steps nothing.
+    void holdMouse(Vec2 pixel, bool down);
+    void turnWheel(float notches) { sendMouseWheel(notches); }
+    void type(std::string_view text) { sendText(text); }
+    // Drags the window's corner, or turns the phone.
+    void resize(PixelSize size);
 
     void attachPad(PadMake make);
     void detachPad();
@@ -43,5 +53,8 @@ private:
     Playtest& test;
     std::optional<VirtualPad> attached;
     std::map<Action, std::variant<Key, PadControl>> heldActions;
+    std::set<Key> heldKeys;
+    std::set<PadControl> heldPadControls;
+    std::optional<Vec2> mouseHeldAt;
     std::map<int, Vec2> fingers;
 };

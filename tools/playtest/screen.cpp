@@ -7,6 +7,20 @@
 #include "engine/ui/widget.h"
 #include "interface/pages/menuparent.h"
 
+namespace {
+
+Vec2 middleOf(const Widget& shown) {
+    const PixelRect rect = ui().pixelRect(shown).value();
+    return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+}
+
+bool isReachable(const Widget& shown) {
+    const Button* button = shown.object().get<Button>();
+    return button && button->isEnabled() && ui().widgetAt(middleOf(shown)) == &shown;
+}
+
+} // namespace
+
 std::string pageOf(const Object& object) {
     const menuparent* page = object.getAbove<menuparent>();
     return page ? page->name() : "";
@@ -24,13 +38,18 @@ Widget* shownWidget(const std::string& page, const std::string& child) {
 
 std::optional<Vec2> pixelOf(const std::string& page, const std::string& child) {
     const Widget* widget = shownWidget(page, child);
-    const std::optional<PixelRect> rect = widget ? ui().pixelRect(*widget) : std::nullopt;
-    if (!rect) return std::nullopt;
-    return Vec2{rect->x + rect->width / 2.0F, rect->y + rect->height / 2.0F};
+    return widget ? std::optional(middleOf(*widget)) : std::nullopt;
 }
 
 bool canClick(const std::string& page, const std::string& child) {
     const Widget* widget = shownWidget(page, child);
-    const Button* button = widget ? widget->object().get<Button>() : nullptr;
-    return button && button->isEnabled() && ui().widgetAt(*pixelOf(page, child)) == widget;
+    return widget && isReachable(*widget);
+}
+
+std::vector<ReachableButton> reachableButtons() {
+    std::vector<ReachableButton> found;
+    for (const Widget* widget : ui().widgetsOnScreen())
+        if (isReachable(*widget))
+            found.insert(found.begin(), {pageOf(widget->object()), widget->object().name(), middleOf(*widget)});
+    return found;
 }

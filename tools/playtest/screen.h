@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Object;
 class Widget;
@@ -17,3 +18,11 @@ Widget* shownWidget(const std::string& page, const std::string& child);
 std::optional<Vec2> pixelOf(const std::string& page, const std::string& child);
 // It is on the screen and enabled, and nothing lies over it.
 bool canClick(const std::string& page, const std::string& child);
+
+// The enabled buttons that nothing lies over, from front to back.
+struct ReachableButton {
+    std::string page;
+    std::string name;
+    Vec2 pixel;
+};
+std::vector<ReachableButton> reachableButtons();

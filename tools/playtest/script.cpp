@@ -14,6 +14,7 @@ const CommandTable& allCommands() {
         addScreenCommands(table);
         addStateCommands(table);
         addBotCommands(table);
+        addMonkeyCommands(table);
         return table;
     }();
     return all;

@@ -17,15 +17,15 @@ constexpr int longestScene = 20000;
 // Thrown through the bot's own code to stop it wherever it is.
 struct GoalReached {};
 
-std::int64_t frameNow() {
-    return engine().scene().time().frame;
-}
-
 const char* dialogueButton(Action action) {
     return action == Action::Confirm ? "rightbutton" : action == Action::Cancel ? "leftbutton" : "centerbutton";
 }
 
 } // namespace
+
+std::int64_t Bot::frame() const {
+    return engine().scene().time().frame;
+}
 
 void Bot::waitFor(std::string_view what, const Condition& done, int mostFrames) {
     keepAt(
@@ -33,17 +33,17 @@ void Bot::waitFor(std::string_view what, const Condition& done, int mostFrames) 
 }
 
 void Bot::keepAt(std::string_view what, const Condition& done, const std::function<void()>& act, int mostFrames) {
-    const std::int64_t deadline = frameNow() + mostFrames;
+    const std::int64_t deadline = frame() + mostFrames;
     while (!done()) {
-        const std::int64_t before = frameNow();
+        const std::int64_t before = frame();
         if (before >= deadline) fail(fmt::format("made no progress towards {} in {} frames", what, mostFrames));
         act();
-        if (frameNow() == before) step();
+        if (frame() == before) step();
     }
 }
 
 void Bot::fail(const std::string& problem) const {
-    throw Failure(fmt::format("the bot {} (frame {}, state {}, area \"{}\"{})", problem, frameNow(),
+    throw Failure(fmt::format("the bot {} (frame {}, state {}, area \"{}\"{})", problem, frame(),
                               nameOf(values.GameState), game().area.name, values.IgnoreInput ? ", input locked" : ""));
 }
 

@@ -41,6 +41,8 @@ public:
     // Reads on through story scenes and text boxes until the player may act.
     void sitThroughScenes();
 
+    std::int64_t frame() const;
+
     // Runs `play`, but stops in the first frame in which the goal holds. False when `play` came to its end first.
     bool playUntil(const Condition& goal, const std::function<void()>& play);
 

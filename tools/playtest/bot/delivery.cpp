@@ -6,15 +6,13 @@
 #include "delivery/orders/order_screen.h"
 #include "delivery/orders/stacked_offer.h"
 #include "interface/focus/focus_group.h"
-#include "interface/pages/menuparent.h"
-#include "interface/pages/pages.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/door.h"
 #include "playtest/bot/driving.h"
 #include "playtest/bot/finds.h"
 #include "playtest/bot/games.h"
+#include "playtest/bot/recovery.h"
 #include "playtest/bot/walking.h"
-#include "playtest/screen.h"
 #include "town/areas/area_moves.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
@@ -92,23 +90,13 @@ void actOnFoot(Bot& bot) {
         returnToCar(bot);
 }
 
-// One page back, from anywhere in the in-game menu.
-void backOut(Bot& bot) {
-    if (!bot.usesTouch()) return bot.player().press(Action::Cancel);
-    for (const menuparent* page : pages().all()) {
-        for (const char* button :
-             {"readclose", "messageexit", "leftbutton", "cancel", "exit", "CloseSQMenu", "menuback"})
-            if (canClick(page->object().name(), button)) return bot.player().click(page->object().name(), button);
-    }
-}
-
 void act(Bot& bot) {
     // The prep game's skip screen waits for its answer under the input lock.
     if (values.IgnoreInput && values.GameState != gamestate::prepgame) return;
     if (game().TextDialogueOpen || game().StoryMode) return bot.readOn();
     switch (values.GameState) {
-    case gamestate::titlescreen: bot.fail("has no game to deliver in");
-    case gamestate::menus: return backOut(bot);
+    case gamestate::titlescreen:
+    case gamestate::menus: return returnToPlay(bot);
     case gamestate::maingame: return actOnFoot(bot);
     case gamestate::startdeliver: return takeOrder(bot);
     case gamestate::prepgame: return playPrepGame(bot);
@@ -121,6 +109,7 @@ void act(Bot& bot) {
 } // namespace
 
 void deliver(Bot& bot) {
+    returnToPlay(bot);
     const auto step = [&] { act(bot); };
     bot.keepAt(
         "a run", [] { return game().hascurrentoder; }, step, longestRun);

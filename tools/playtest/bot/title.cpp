@@ -24,7 +24,7 @@ void acceptName(Bot& bot) {
         if (bot.player().hasPad()) return bot.player().press(Action::StartButton);
         // Return is the only key that confirms here.
         for (const bool down : {true, false}) {
-            sendKey(Key::Return, down);
+            bot.player().hold(Key::Return, down);
             bot.step();
         }
     } else {

@@ -21,3 +21,4 @@ void addInputCommands(CommandTable& table);
 void addScreenCommands(CommandTable& table);
 void addStateCommands(CommandTable& table);
 void addBotCommands(CommandTable& table);
+void addMonkeyCommands(CommandTable& table);

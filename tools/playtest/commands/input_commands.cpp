@@ -25,7 +25,7 @@ void key(const Call& call) {
 }
 
 void type(const Call& call) {
-    sendText(call.arguments.rest());
+    call.test.player().type(call.arguments.rest());
     call.test.step();
 }
 

@@ -40,7 +40,7 @@ Rect extentOf(const Object& area) {
 void resize(const Call& call) {
     const std::optional<PixelSize> size = parseSize(call.arguments.word());
     if (!size) throw Failure("not a size such as 1280x720");
-    engine().window().resize(*size);
+    call.test.player().resize(*size);
     call.test.step();
 }
 

@@ -18,6 +18,10 @@
 #include "town/areas/areas.h"
 #include "town/figures/mc_move.h"
 #include "town/story/story_scenes.h"
+#include "engine/scene/template.h"
+#include "town/house/house.h"
+#include "town/house/house_levels.h"
+#include "town/plots/plots.h"
 
 #include <algorithm>
 
@@ -26,7 +30,15 @@ namespace {
 constexpr double loadingSeconds = 1;
 
 TownIds townIds() {
-    return {};
+    TownIds town;
+    for (const forsalesign* plot : plots().NHZones) town.plots.push_back(plot->UniqueLandID);
+    for (const Template* entry : plots().AllNHCustomObjects)
+        town.plotObjects.push_back(entry->get<NHCObject>()->InternalName);
+    for (const Template* entry : house().AllHouseCustumObjects) {
+        const HouseCustumObject& piece = *entry->get<HouseCustumObject>();
+        town.furniture.push_back({piece.uniqueid, piece.MyType});
+    }
+    return town;
 }
 
 void enterHouse() {
@@ -74,6 +86,7 @@ Routine GameBegin::BeginGameCor() {
     sounds().PlayUISound(Sound::GameBegins);
     dialogue().showNotice(texts().FindText("loadtitle1"), texts().FindText("loadtitle2"));
     co_await endOfFrame();
+    plots().FillMapWithNHO();
     co_await seconds(loadingSeconds);
 
     enterHouse();
@@ -83,6 +96,7 @@ Routine GameBegin::BeginGameCor() {
     else
         resumePlay();
     focus(titleOptions).SetActive(false);
+    houseLevels().grantMissingRewards();
     rewards().RewardsToCars();
     devices().logDevice();
     courier().DiagonalEnabled = false;

@@ -9,6 +9,8 @@
 #include "town/areas/areas.h"
 #include "town/figures/chat.h"
 #include "town/finds/finds.h"
+#include "town/pills/pills.h"
+#include "town/plots/plots.h"
 
 namespace {
 
@@ -22,9 +24,21 @@ bool useAddress() {
     return addresses().takeNextStep();
 }
 
+bool takePill() {
+    if (!pills().isOnOffer()) return false;
+    pills().PickUpPills();
+    return true;
+}
+
 bool talk() {
     if (!game().chatboxavailable) return false;
     chat().OpenChatBox();
+    return true;
+}
+
+bool usePlot() {
+    if (!game().buylandclose) return false;
+    plots().answerPrompt();
     return true;
 }
 
@@ -44,7 +58,7 @@ bool useWarp() {
     return true;
 }
 
-constexpr bool (*byPriority[])() = {pickUp, useAddress, talk, driveOff, useWarp};
+constexpr bool (*byPriority[])() = {pickUp, useAddress, takePill, talk, usePlot, driveOff, useWarp};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "interface/hud/top_panel.h"
 #include "interface/input/devices.h"
 #include "town/gps/gps_guide.h"
+#include "town/plots/plots.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void runClock() {
 Routine OneSecondTick() {
     while (true) {
         runClock();
+        plots().checkDistancesIfMoved();
         gps().redrawAfterWalking();
         stackedOffer().countDown();
         co_await seconds(1);

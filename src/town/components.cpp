@@ -16,6 +16,16 @@
 #include "town/view/cameras.h"
 #include "town/view/sprite_depth.h"
 #include "town/view/sprite_switches.h"
+#include "town/house/furnishing_menu.h"
+#include "town/house/house.h"
+#include "town/house/house_levels.h"
+#include "town/pills/pills.h"
+#include "town/plots/build_mode.h"
+#include "town/plots/land_sale.h"
+#include "town/plots/plot_menu.h"
+#include "town/plots/plots.h"
+#include "town/residents/resident_places.h"
+#include "town/residents/residents.h"
 
 void registerTownComponents(ComponentRegistry& registry) {
     registry.addFeature<Areas>("Areas");
@@ -25,6 +35,15 @@ void registerTownComponents(ComponentRegistry& registry) {
     registry.addFeature<StoryScenes>("StoryScenes");
     registry.addFeature<Finds>("Finds");
     registry.addFeature<GpsGuide>("GpsGuide");
+    registry.addFeature<Plots>("Plots");
+    registry.addFeature<LandSale>("LandSale");
+    registry.addFeature<BuildMode>("BuildMode");
+    registry.addFeature<PlotMenu>("PlotMenu");
+    registry.addFeature<Residents>("Residents");
+    registry.addFeature<Pills>("Pills");
+    registry.addFeature<House>("House");
+    registry.addFeature<FurnishingMenu>("FurnishingMenu");
+    registry.addFeature<HouseLevels>("HouseLevels");
 
     registry.add<restholder>("restholder");
     registry.add<PlazaHolder>("PlazaHolder");
@@ -37,6 +56,16 @@ void registerTownComponents(ComponentRegistry& registry) {
 
     registry.add<mcMove>("mcMove");
     registry.add<idlechar>("idlechar");
+
+    registry.add<forsalesign>("forsalesign");
+    registry.add<NHCObject>("NHCObject");
+    registry.add<mailboxopen>("mailboxopen");
+    registry.add<nhhomemarker>("nhhomemarker");
+    registry.add<nhidlespot>("nhidlespot");
+    registry.add<nhimportantzone>("nhimportantzone");
+    registry.add<pharmpill>("pharmpill");
+    registry.add<HouseCustumObject>("HouseCustumObject");
+    registry.add<HouseObjectPlacement>("HouseObjectPlacement");
 
     registry.add<cameraadjust>("cameraadjust");
     registry.add<AutoSpriteSort>("AutoSpriteSort");

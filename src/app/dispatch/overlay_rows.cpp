@@ -22,5 +22,5 @@ Pass saveQuitRows() {
 } // namespace
 
 Pass overlaySection() {
-    return untilOneEnds({saveQuitRows});
+    return untilOneEnds({saveQuitRows, plotMenuRows, furnishingMenuRows});
 }

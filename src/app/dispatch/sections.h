@@ -11,6 +11,9 @@ Pass nameEntrySection();
 Pass menuSection();
 // Pages that lie over others, in any state of the game.
 Pass overlaySection();
+// Two blocks of that section.
+Pass plotMenuRows();
+Pass furnishingMenuRows();
 Pass walkingSection();
 // The order screen, and the customer's neighbourhood.
 Pass orderSection();

@@ -8,6 +8,9 @@
 #include "town/areas/areas.h"
 #include "town/figures/mc_move.h"
 #include "town/finds/finds.h"
+#include "town/pills/pills.h"
+#include "town/plots/build_mode.h"
+#include "town/plots/plots.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ bool someoneIsSpeaking() {
 
 Pass interactRow() {
     if (!game().HasActiveAreaWarp || !pressedNow(Confirm)) return Pass::GoesOn;
+    buildMode().EnableNHC(true);
     clickHandlers().call("StartMoveAreaMove");
     return Pass::Ends;
 }
@@ -38,12 +42,30 @@ Pass openOrdersRow() {
         return Pass::GoesOn;
     clickHandlers().call("OpenDelivery");
     courier().StopMove();
+    buildMode().EnableNHC(true);
     return Pass::Ends;
 }
 
 Pass driveOffRow() {
     if (!areas().canDriveOff() || !pressedOnce(Confirm)) return Pass::GoesOn;
     feature<DriveTransfers>().driveOff();
+    return Pass::Ends;
+}
+
+Pass buildModeRow() {
+    if (game().CanOpenCustum && game().custumbuttonenabled && pressedOnce(TopButton)) buildMode().EnableNHC(false);
+    return Pass::GoesOn;
+}
+
+Pass plotRow() {
+    if (!game().buylandclose || !pressedOnce(Confirm)) return Pass::GoesOn;
+    plots().answerPrompt();
+    return Pass::Ends;
+}
+
+Pass pillRow() {
+    if (!pills().isOnOffer() || !pressedOnce(Confirm)) return Pass::GoesOn;
+    pills().PickUpPills();
     return Pass::Ends;
 }
 
@@ -59,7 +81,7 @@ Pass walkingSection() {
     if (values.GameState != gamestate::maingame || state.nccustumopen || state.StoryMode || state.housecopen ||
         someoneIsSpeaking())
         return Pass::GoesOn;
-    return untilOneEnds({interactRow, openMenuRow, openOrdersRow, driveOffRow});
+    return untilOneEnds({interactRow, openMenuRow, openOrdersRow, driveOffRow, buildModeRow, plotRow, pillRow});
 }
 
 void pickUpSection() {

@@ -56,6 +56,10 @@ bool miscinfo::ownsCar(std::string_view id) const {
     return findBy(CurrentCars, id, &DriveCar::CarId) != nullptr;
 }
 
+bool miscinfo::hasBusiness(std::string_view id) const {
+    return std::ranges::find(NHObjectHolder, id, &NHObjectSave::mainobjectid) != NHObjectHolder.end();
+}
+
 NHObjectSave* miscinfo::findPlot(std::string_view zoneid) {
     return findBy(NHObjectHolder, zoneid, &NHObjectSave::zoneid);
 }

@@ -137,6 +137,8 @@ struct miscinfo {
 
     int deliveries() const { return static_cast<int>(AllDeliveryScore.size()); }
     bool ownsCar(std::string_view id) const;
+    // That business stands on some plot.
+    bool hasBusiness(std::string_view id) const;
     // Null when the plot or room has no record.
     NHObjectSave* findPlot(std::string_view zoneid);
     HouseCustum* findRoom(HouseCustumId id);

@@ -7,6 +7,7 @@
 struct LogLevel {
     static constexpr int Rare = 1;
     static constexpr int Important = 2;
+    static constexpr int Prices = 3;
     static constexpr int System = 6;
     static constexpr int Common = 7;
     static constexpr int Always = 10;

@@ -33,10 +33,6 @@ bool comesUp(int percent, Random& random) {
     return random.range(0, 100) < percent;
 }
 
-bool hasBusiness(const miscinfo& record, std::string_view id) {
-    return std::ranges::find(record.NHObjectHolder, id, &NHObjectSave::mainobjectid) != record.NHObjectHolder.end();
-}
-
 void note(const std::string& line, int level) {
     if (inDevelopment()) DebugLog(line, level);
 }
@@ -68,7 +64,7 @@ float drawCashTip(const DeliverOrder& order, const TalkOutcome& talk, const misc
 
 float otherBonus(const miscinfo& record, bool gpsenabled) {
     float share = 0;
-    if (hasBusiness(record, "bank")) {
+    if (record.hasBusiness("bank")) {
         share += bankBonus;
         note(fmt::format("has bank, other: {}", share), LogLevel::System);
     }
@@ -88,11 +84,11 @@ float payBeforeCosts(const DeliverOrder& order, float cashtip, float othermulti,
 }
 
 float chargeCosts(float pay, DeliverOrder& order, miscinfo& record) {
-    if (hasBusiness(record, "gasnh")) {
+    if (record.hasBusiness("gasnh")) {
         order.CarFuelCosts *= ownBusinessPrice;
         note("has gas", costLogLevel);
     }
-    if (hasBusiness(record, "mida")) {
+    if (record.hasBusiness("mida")) {
         order.CarMaintCosts *= ownBusinessPrice;
         note("has main", costLogLevel);
     }

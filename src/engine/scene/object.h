@@ -51,6 +51,11 @@ public:
 
     // It goes, with all below it, at the end of this frame or of the frame in which the delay is over.
     void destroy(double delaySeconds = 0);
+    // The same, but it is switched off at once.
+    void discard() {
+        setActive(false);
+        destroy();
+    }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return parts; }
 

@@ -45,6 +45,14 @@ public:
 
     const std::vector<Template>& templates() const { return allTemplates; }
     const Template* findTemplate(std::string_view name) const;
+    // Those whose own object has that component, in the order of the scene.
+    template <class T>
+    std::vector<const Template*> templatesWith() const {
+        std::vector<const Template*> found;
+        for (const Template& candidate : allTemplates)
+            if (candidate.get<T>()) found.push_back(&candidate);
+        return found;
+    }
     // A copy at a world position, under a parent or as a root. Its creation steps have run when this returns.
     Object& instantiate(const Template& original, Vec2 position, Object* parent = nullptr);
 

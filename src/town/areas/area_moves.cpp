@@ -17,6 +17,9 @@
 #include "town/gps/gps_guide.h"
 #include "town/story/story_scenes.h"
 #include "town/view/cameras.h"
+#include "town/house/house_levels.h"
+#include "town/plots/plots.h"
+#include "town/residents/residents.h"
 
 namespace {
 
@@ -47,7 +50,9 @@ void showLastCar() {
 void arriveInHomeNeighbourhood() {
     storyScenes().beginNeighbourhoodSceneIfDue();
     save().VisitOutside = true;
+    houseLevels().beginLevelUpIfDue();
     if (!game().StoryMode) music().PlayMusic(Track::Neighborhood, Track::NeighborhoodIntro);
+    residents().SetNHIdleChars();
     finds().armHomePickUps();
     showLastCar();
 }
@@ -148,5 +153,6 @@ Routine AreaMoves::endMove() {
         co_await endOfFrame();
     }
     gps().AdjustGPSView(false);
+    if (game().area.MainNHZone) plots().NHDistanceCheck();
     values.IgnoreInput = false;
 }

@@ -14,6 +14,8 @@
 #include "town/areas/arrivalspot.h"
 #include "town/figures/idlechar.h"
 #include "town/finds/hidden_item.h"
+#include "town/house/furniture.h"
+#include "town/plots/forsalesign.h"
 
 #include <numeric>
 
@@ -57,6 +59,9 @@ void restholder::create() {
     areas().AllInteriors.emplace_back(this);
     StreetSigns = handlesTo(object().collect<DHStreetSign>());
     ArrivalSpots = handlesTo(object().collect<arrivalspot>());
+    LandForSale = handlesTo(object().collect<forsalesign>());
+    HousePlacements = handlesTo(object().collect<HouseObjectPlacement>());
+    for (const HouseObjectPlacement* slot : HousePlacements) MyHouseObjects.push_back(slot->MyType);
     collectPickUpSpots();
 }
 
@@ -87,6 +92,11 @@ void restholder::TurnOn() {
     object().setActive(true);
     for (AreaWarp* warp : Positions) warp->SetActive();
     for (idlechar* character : MyIdleChars) character->TryActivate(false);
+    Refreshland();
+}
+
+void restholder::Refreshland() {
+    for (forsalesign* plot : LandForSale) plot->UpdateStatus();
 }
 
 void restholder::TurnOff() {
@@ -102,6 +112,12 @@ AreaWarp* restholder::findMarker(std::string_view objectName) const {
 AreaWarp* restholder::findWarp(std::string_view idname) const {
     for (AreaWarp* warp : Positions)
         if (warp->idname == idname) return warp;
+    return nullptr;
+}
+
+HouseObjectPlacement* restholder::findSlot(HouseItemType kind) const {
+    for (HouseObjectPlacement* slot : HousePlacements)
+        if (slot->MyType == kind) return slot;
     return nullptr;
 }
 

@@ -12,6 +12,8 @@ class arrivalspot;
 class DHDropOff;
 class DHStreetSign;
 class HiddenItem;
+class forsalesign;
+class HouseObjectPlacement;
 class idlechar;
 
 class restholder : public Component, public AreaTraits {
@@ -32,6 +34,10 @@ public:
     std::vector<Handle<HiddenItem>> HiddenSpots;
     std::vector<Handle<HiddenItem>> BonusATMSpot;
     std::vector<Handle<HiddenItem>> BonusMailboxSpot;
+    std::vector<Handle<forsalesign>> LandForSale;
+    std::vector<Handle<HouseObjectPlacement>> HousePlacements;
+    // The kind of each of those slots.
+    std::vector<HouseItemType> MyHouseObjects;
 
     // Where the run's car is parked, and the houses of the run's first and second order.
     Handle<arrivalspot> OrderArrival;
@@ -40,10 +46,14 @@ public:
 
     void TurnOn();
     void TurnOff();
+    // Makes the sale signs follow who owns the land.
+    void Refreshland();
 
     // By object name, and by `idname`. Null when there is none.
     AreaWarp* findMarker(std::string_view objectName) const;
     AreaWarp* findWarp(std::string_view idname) const;
+    // The first furniture slot of that kind, or null.
+    HouseObjectPlacement* findSlot(HouseItemType kind) const;
     // What cameras may show of it: the scene's `limits`, or else its tile maps.
     std::optional<Rect> bounds() const;
     // The hidden spots, then the bonus spots.

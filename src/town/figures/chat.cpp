@@ -11,6 +11,7 @@
 #include "town/figures/idlechar.h"
 #include "town/figures/mc_move.h"
 #include "town/gps/gps_guide.h"
+#include "town/pills/pills.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void Chat::OpenChatBox() {
     // Someone else may wander past and become the target while the two are talking.
     textBox().TextBoxCloseAction.connect([this, partner = chatboxtarget] { ChatBoxEnd(partner); });
     hidePrompt();
+    pills().PillsHide();
     countAsSpokenTo(chatboxtarget->CharId);
     topPanel().TipBoxAdjust(true);
     gps().AdjustGPSView(true);

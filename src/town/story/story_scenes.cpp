@@ -140,9 +140,14 @@ Routine StoryScenes::IntroNHCor() {
     co_await seconds(0.5);
 
     music().StopMusic();
+    save().StoryLevel = Story::NeighbourhoodShown;
+    endSceneOutdoors();
+    saveAfterScene();
+}
+
+void StoryScenes::endSceneOutdoors() {
     music().PlayMusic(Track::Neighborhood, Track::NeighborhoodIntro);
     hideMentor();
-    save().StoryLevel = Story::NeighbourhoodShown;
     topPanel().TipBoxAdjust(false);
     showWalkingControls();
     topPanel().UpdateMainButtonPosition();
@@ -150,5 +155,4 @@ Routine StoryScenes::IntroNHCor() {
     courier().LockMovement = false;
     game().StoryMode = false;
     game().CanOpenMenu = true;
-    saveAfterScene();
 }

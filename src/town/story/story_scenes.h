@@ -19,6 +19,8 @@ public:
 
     // Stops the music, clears the display and takes the controls away.
     void beginScene();
+    // In the home neighbourhood: the mentor goes, and its music, the display and the controls come back.
+    void endSceneOutdoors();
     // He appears facing down.
     void showMentor(Vec2 place);
     void hideMentor();

@@ -36,12 +36,14 @@ void Cameras::configure(Fields& fields) {
 }
 
 void Cameras::start() {
+    restingOffset = MainCharacterCamera->object().localPosition();
     settingsPage().closed.connect(this, [this] { startRoutine(WaitAdjustRatio()); });
     AdjustAspectRatio();
     use(*MainCharacterCamera);
 }
 
 void Cameras::reset() {
+    lookAtCourier();
     use(*MainCharacterCamera);
 }
 
@@ -54,6 +56,26 @@ void Cameras::use(Camera& camera) {
     if (CurrentActiveCamera) CurrentActiveCamera->setEnabled(false);
     camera.setEnabled(true);
     CurrentActiveCamera = &camera;
+}
+
+void Cameras::lookAt(Vec2 point) {
+    stopRoutine("glide");
+    startRoutine(glideTo(point - MainCharacterCamera->object().parent()->position()), "glide");
+}
+
+void Cameras::lookAtCourier() {
+    stopRoutine("glide");
+    startRoutine(glideTo(restingOffset), "glide");
+}
+
+Routine Cameras::glideTo(Vec2 offset) {
+    constexpr int glideFrames = 20;
+    const Vec2 way = offset - MainCharacterCamera->object().localPosition();
+    for (int left = glideFrames - 1; left >= 0; --left) {
+        const float remaining = static_cast<float>(left) / glideFrames;
+        MainCharacterCamera->object().setLocalPosition(offset - way * remaining * remaining);
+        co_await endOfFrame();
+    }
 }
 
 void Cameras::AdjustAspectRatio() {

@@ -29,6 +29,10 @@ public:
     // Switches the camera in use off and this one on.
     void use(Camera& camera);
 
+    // The courier's camera glides to that point of the world, and back. The courier stands still in between.
+    void lookAt(Vec2 point);
+    void lookAtCourier();
+
     void enlist(cameraadjust& fitter) { AllPerCamera.emplace_back(&fitter); }
     void AdjustAspectRatio();
     // The same, once a change of screen mode has had time to take effect.
@@ -40,9 +44,12 @@ private:
     void configure(Fields& fields) override;
     void start() override;
     void lateUpdate() override;
+    Routine glideTo(Vec2 offset);
 
     std::vector<Handle<cameraadjust>> AllPerCamera;
     PixelSize fittedTo;
+    // Where the courier's camera usually is, from the courier.
+    Vec2 restingOffset;
 };
 
 inline Cameras& cameras() {

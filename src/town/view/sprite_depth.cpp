@@ -58,6 +58,10 @@ void hundredsToUnits(Object& object) {
     object.setLocalPosition(PixelFixT(object.localPosition() * hundred));
 }
 
+void colliderHundredsToUnits(Object& object) {
+    if (auto* box = object.get<BoxCollider>()) box->setBox(box->offset() * hundred, box->size() * hundred);
+}
+
 void AutoSpriteSort::configure(Fields& fields) {
     fields.read("ContinueSort", ContinueSort);
     fields.read("ManualAdjust", ManualAdjust);
@@ -82,10 +86,6 @@ void AutoSpriteSort::SortNow() {
     }
     MySprite->setOrder(ForceToOrder == noForcedOrder ? SpriteSort(*MySprite) + ManualAdjust : ForceToOrder);
     if (const Vec2 whole = PixelFixT(object().position()); whole != object().position()) object().setPosition(whole);
-}
-
-void AutoSpriteSort::Colideradjust() {
-    if (auto* box = object().get<BoxCollider>()) box->setBox(box->offset() * hundred, box->size() * hundred);
 }
 
 void AutoSpriteSort::FindSprite() {

@@ -15,6 +15,8 @@ float RoundToNearestPixel(float units);
 
 // For laying out scenes: turns a place given in hundreds of units into whole units.
 void hundredsToUnits(Object& object);
+// The same for its box collider, if it has one.
+void colliderHundredsToUnits(Object& object);
 
 // Sorts and snaps the sprite on its object whenever it is switched on.
 class AutoSpriteSort : public Component {
@@ -33,7 +35,7 @@ public:
     // For laying out scenes.
     void EditSort() { SortNow(); }
     void NewRestAdjust() { hundredsToUnits(object()); }
-    void Colideradjust();
+    void Colideradjust() { colliderHundredsToUnits(object()); }
     void FindSprite();
 
 private:

@@ -108,6 +108,10 @@ void interact(Bot& bot) {
     bot.use(Action::Confirm, "SM1", "enterbutton");
 }
 
+bool canWalkTo(const restholder& area) {
+    return areas().ActiveInterior == &area || doorToward(area);
+}
+
 void goToArea(Bot& bot, std::string_view name) {
     const restholder* destination = areas().find(name);
     if (!destination || !areas().ActiveInterior) bot.fail(fmt::format("knows no way to \"{}\"", name));

@@ -8,6 +8,7 @@
 class AreaWarp;
 class Bot;
 class idlechar;
+class restholder;
 
 // How far inside or outside a range the bot aims, to be sure of it.
 inline constexpr float rangeMargin = 2;
@@ -26,6 +27,8 @@ void interact(Bot& bot);
 
 // Until its prompt is up.
 void approach(Bot& bot, const AreaWarp& warp);
+// Doors that are open at the present house level lead there.
+bool canWalkTo(const restholder& area);
 // These end when the player may act again.
 void goToArea(Bot& bot, std::string_view name);
 void talkTo(Bot& bot, const idlechar& character);

@@ -4,6 +4,7 @@
 #include "playtest/bot/walking.h"
 #include "playtest/commands/commands.h"
 #include "playtest/reports/reports.h"
+#include "playtest/bot/home.h"
 
 namespace {
 
@@ -17,9 +18,16 @@ void resume(const Call& call) {
     continueGame(bot, call.arguments.count());
 }
 
-void goTo(const Call& call) {
+template <void (*errand)(Bot&, std::string_view)>
+void withName(const Call& call) {
     Bot bot(call.test);
-    goToArea(bot, call.arguments.word());
+    errand(bot, call.arguments.word());
+}
+
+void build(const Call& call) {
+    Bot bot(call.test);
+    const std::string plot = call.arguments.word();
+    buildOnPlot(bot, plot, call.arguments.word());
 }
 
 void deliverRuns(const Call& call) {
@@ -44,7 +52,8 @@ void deliverUntil(const Call& call) {
 void addBotCommands(CommandTable& table) {
     table.insert({{"bot begin", begin},
                   {"bot continue", resume},
-                  {"bot goto", goTo},
+                  {"bot goto", withName<goToArea>},
+{"bot sign", withName<goToSign>}, {"bot land", withName<buyLand>}, {"bot build", build}, {"bot furnish", withName<buyFurniture>},
                   {"bot deliver", deliverRuns},
                   {"bot until", deliverUntil}});
 }

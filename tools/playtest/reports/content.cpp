@@ -10,6 +10,9 @@
 #include "playtest/reports/reports.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
+#include "engine/scene/template.h"
+#include "town/house/house.h"
+#include "town/plots/plots.h"
 
 namespace {
 
@@ -76,12 +79,36 @@ Json warpNames(const Playtest&) {
     return byArea;
 }
 
+Json plotIds(const Playtest&) {
+    Json ids = Json::array();
+    for (const forsalesign* plot : plots().NHZones) ids.push_back(plot->UniqueLandID);
+    return ids;
+}
+
+Json plotObjects(const Playtest&) {
+    Json all = Json::array();
+    for (const Template* entry : plots().AllNHCustomObjects) {
+        const NHCObject& thing = *entry->get<NHCObject>();
+        all.push_back({{"id", thing.InternalName}, {"kind", nameOf(thing.MainTag)}, {"cost", thing.BuyCost}});
+    }
+    return all;
+}
+
+Json furniture(const Playtest&) {
+    Json all = Json::array();
+    for (const Template* entry : house().AllHouseCustumObjects) {
+        const HouseCustumObject& piece = *entry->get<HouseCustumObject>();
+        all.push_back({{"id", piece.uniqueid}, {"kind", nameOf(piece.MyType)}, {"cost", piece.Cost}});
+    }
+    return all;
+}
+
 } // namespace
 
 const std::vector<Member>& contentMembers() {
     static const std::vector<Member> members{
         {"texts", textEntries},   {"pages", pageChildren}, {"focus_groups", focusOptions}, {"sprites", spriteNames},
-        {"sounds", soundLengths}, {"music", musicLengths}, {"areas", warpNames},
+        {"sounds", soundLengths}, {"music", musicLengths}, {"plots", plotIds}, {"plot_objects", plotObjects}, {"furniture", furniture}, {"areas", warpNames},
     };
     return members;
 }

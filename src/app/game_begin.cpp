@@ -8,6 +8,7 @@
 #include "core/save/town_ids.h"
 #include "core/story_level.h"
 #include "core/text/texts.h"
+#include "engine/scene/template.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/focus/focus_group.h"
 #include "interface/hud/top_panel.h"
@@ -17,11 +18,10 @@
 #include "interface/title/title_menu.h"
 #include "town/areas/areas.h"
 #include "town/figures/mc_move.h"
-#include "town/story/story_scenes.h"
-#include "engine/scene/template.h"
 #include "town/house/house.h"
 #include "town/house/house_levels.h"
 #include "town/plots/plots.h"
+#include "town/story/story_scenes.h"
 
 #include <algorithm>
 

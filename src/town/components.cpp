@@ -12,10 +12,6 @@
 #include "town/finds/finds.h"
 #include "town/finds/hidden_item.h"
 #include "town/gps/gps_guide.h"
-#include "town/story/story_scenes.h"
-#include "town/view/cameras.h"
-#include "town/view/sprite_depth.h"
-#include "town/view/sprite_switches.h"
 #include "town/house/furnishing_menu.h"
 #include "town/house/house.h"
 #include "town/house/house_levels.h"
@@ -26,6 +22,10 @@
 #include "town/plots/plots.h"
 #include "town/residents/resident_places.h"
 #include "town/residents/residents.h"
+#include "town/story/story_scenes.h"
+#include "town/view/cameras.h"
+#include "town/view/sprite_depth.h"
+#include "town/view/sprite_switches.h"
 
 void registerTownComponents(ComponentRegistry& registry) {
     registry.addFeature<Areas>("Areas");

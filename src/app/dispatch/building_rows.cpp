@@ -56,7 +56,8 @@ Pass menuRows(const CatalogueMenu& menu, const Handlers& handlers) {
 } // namespace
 
 Pass plotMenuRows() {
-    return menuRows(plotMenu(), {"NCCustumMCClick", "NC2CustumClick", "NCCustumClose", "NC3FinalConfirm", "NC3FinalCancel"});
+    return menuRows(plotMenu(),
+                    {"NCCustumMCClick", "NC2CustumClick", "NCCustumClose", "NC3FinalConfirm", "NC3FinalCancel"});
 }
 
 Pass furnishingMenuRows() {

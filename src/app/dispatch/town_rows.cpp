@@ -42,7 +42,6 @@ Pass openOrdersRow() {
         return Pass::GoesOn;
     clickHandlers().call("OpenDelivery");
     courier().StopMove();
-    buildMode().EnableNHC(true);
     return Pass::Ends;
 }
 

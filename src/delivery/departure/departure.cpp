@@ -21,6 +21,7 @@
 #include "town/finds/finds.h"
 #include "town/finds/lesson.h"
 #include "town/gps/gps_guide.h"
+#include "town/plots/plots.h"
 #include "town/view/cameras.h"
 
 namespace {
@@ -116,6 +117,7 @@ void Departure::setSceneAtHome() {
     cameras().use(*MainDeliveryDepartCam);
     hideWalkingControls();
     hideOrderWidget();
+    plots().NHDistanceCheck();
 }
 
 Routine Departure::driveOff() {

@@ -17,6 +17,8 @@
 #include "interface/pages/pages.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
+#include "town/pills/pills.h"
+#include "town/plots/build_mode.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void clearTheScreen() {
     sounds().PlayUISound(Sound::OrderScreenOpen);
     pointers().TutorialPointer->TurnOff();
     hidePrompt();
+    pills().PillsHide();
+    buildMode().EnableNHC(true);
 }
 
 // A refusal in the same frame wins.

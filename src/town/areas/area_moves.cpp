@@ -15,11 +15,11 @@
 #include "town/figures/mc_move.h"
 #include "town/finds/finds.h"
 #include "town/gps/gps_guide.h"
-#include "town/story/story_scenes.h"
-#include "town/view/cameras.h"
 #include "town/house/house_levels.h"
 #include "town/plots/plots.h"
 #include "town/residents/residents.h"
+#include "town/story/story_scenes.h"
+#include "town/view/cameras.h"
 
 namespace {
 

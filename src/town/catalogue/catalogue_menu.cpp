@@ -159,7 +159,8 @@ void CatalogueMenu::showSheet(const List& list, const Sheet& sheet) const {
 void CatalogueMenu::showHints() const {
     const bool atKinds = shownLayer == Layer::Kinds;
     const bool hasButtons = !devices().touchOnly();
-    pages().ChangeLabelText(parts.page, "previewtext", hasButtons ? texts().FindText(atKinds ? "select" : "preview") : "");
+    pages().ChangeLabelText(parts.page, "previewtext",
+                            hasButtons ? texts().FindText(atKinds ? "select" : "preview") : "");
     pages().ChangeWidgetEnable(parts.page, "previewhint", hasButtons);
     pages().ChangeLabelText(parts.page, "exittext", texts().FindText(atKinds ? "close" : "back"));
 }

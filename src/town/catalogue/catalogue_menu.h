@@ -1,6 +1,6 @@
 // The frame that the plot menu and the furnishing menu share. It has three layers: a list of kinds, the entries of one
-// kind by price, and one entry previewed in the world above a bar that asks whether to buy it. The frame shows the layers
-// and their rows; what is listed, previewed and bought is up to each menu.
+// kind by price, and one entry previewed in the world above a bar that asks whether to buy it. The frame shows the
+// layers and their rows; what is listed, previewed and bought is up to each menu.
 #pragma once
 
 #include "core/feature.h"

@@ -1,5 +1,5 @@
-// Furniture, and the slots of a room that hold it. A slot takes one piece of one kind. Some kinds stand on another, as a
-// vase on a table, and are only seen while there is something to stand on.
+// Furniture, and the slots of a room that hold it. A slot takes one piece of one kind. Some kinds stand on another, as
+// a vase on a table, and are only seen while there is something to stand on.
 #pragma once
 
 #include "core/records/house_custum.h"

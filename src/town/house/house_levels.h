@@ -1,5 +1,5 @@
-// The house grows twice. Once its debt is paid, the next step outside brings a bigger house, a bigger debt and the mentor
-// to explain both. The doors follow the new level from the next area move on.
+// The house grows twice. Once its debt is paid, the next step outside brings a bigger house, a bigger debt and the
+// mentor to explain both. The doors follow the new level from the next area move on.
 #pragma once
 
 #include "core/feature.h"

@@ -10,8 +10,8 @@
 #include "town/figures/mc_move.h"
 #include "town/view/sprite_depth.h"
 
-#include <algorithm>
 #include "interface/menu/in_game_menu.h"
+#include <algorithm>
 
 namespace {
 

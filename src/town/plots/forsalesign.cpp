@@ -84,7 +84,7 @@ void forsalesign::HideObjects(bool isshown) {
 }
 
 void forsalesign::update() {
-    if (!isactive && !AlwaysActive) return;
+    if ((!isactive && !AlwaysActive) || values.GameState != gamestate::maingame) return;
     if (HasBeenPurchased && !buildMode().CNHModeActive) return;
     const bool inRange = courier().distanceTo(sign()) <= detectrange;
     if (inRange && !game().buylandclose)

@@ -53,7 +53,8 @@ void LandSale::BuyLandLeave() {
 
 void LandSale::StartBuyingLand() {
     forsalesign* plot = plots().landsaleactive;
-    if (plot && !plot->HasBeenPurchased && !isRoutineRunning("BuyLandCor")) startRoutine(BuyLandCor(plot), "BuyLandCor");
+    if (plot && !plot->HasBeenPurchased && !isRoutineRunning("BuyLandCor"))
+        startRoutine(BuyLandCor(plot), "BuyLandCor");
 }
 
 Routine LandSale::BuyLandCor(Handle<forsalesign> plot) {

@@ -1,6 +1,6 @@
-// Something that can stand on a plot: a house, a business, a wood, a field, a fence or a mailbox. On a template it is an
-// entry of the plot catalogue. Where two of them share a plot, the important parts of one clear away the pieces of the
-// other, so that no tree grows through a roof.
+// Something that can stand on a plot: a house, a business, a wood, a field, a fence or a mailbox. On a template it is
+// an entry of the plot catalogue. Where two of them share a plot, the important parts of one clear away the pieces of
+// the other, so that no tree grows through a roof.
 #pragma once
 
 #include "core/util/named_enum.h"

@@ -1,5 +1,5 @@
-// The menu for building on a plot of the home neighbourhood. While it is open the camera looks at the plot, so that all of
-// a preview is in sight.
+// The menu for building on a plot of the home neighbourhood. While it is open the camera looks at the plot, so that all
+// of a preview is in sight.
 #pragma once
 
 #include "town/catalogue/catalogue_menu.h"

@@ -50,7 +50,8 @@ void Plots::FillMapWithNHO() {
     for (forsalesign* plot : NHZones) {
         plot->HideObjects(false);
         for (const PlotSlot slot : allPlotSlots)
-            if (const NHCObject* old = std::exchange(plot->objectIn(slot), nullptr)) old->object().destroy(lingerSeconds);
+            if (const NHCObject* old = std::exchange(plot->objectIn(slot), nullptr))
+                old->object().destroy(lingerSeconds);
         // Build mode can be carried through a door, so even plots not yet visited must know who owns them.
         plot->UpdateStatus();
         fill(*plot);
@@ -62,7 +63,8 @@ void Plots::fill(forsalesign& plot) const {
     if (record.HouseObject) return;
     if (plot.UniqueLandID == homePlotId) record.mainobjectid = presentHomeId();
     for (const PlotSlot slot : allPlotSlots)
-        if (const Template* entry = findEntry(recordedId(record, slot))) plot.objectIn(slot) = &plot.setUp(*entry, slot);
+        if (const Template* entry = findEntry(recordedId(record, slot)))
+            plot.objectIn(slot) = &plot.setUp(*entry, slot);
     plot.OverlapCheck(nullptr);
 }
 
@@ -105,7 +107,8 @@ bool Plots::dropPrompt() {
     if (!std::exchange(game().buylandclose, false)) return false;
     withdrawInteraction();
     pages().ChangeWidgetEnable("TopPanel", "AddressWidget", false);
-    for (const char* button : {"openmenu", "opendeliver", "opencustum"}) pages().ChangeButtonEnabled("SM1", button, true);
+    for (const char* button : {"openmenu", "opendeliver", "opencustum"})
+        pages().ChangeButtonEnabled("SM1", button, true);
     return true;
 }
 

@@ -105,7 +105,8 @@ std::vector<std::string> Residents::placeResidents() {
     for (const nhhomemarker* marker : MainNHObject->collect<nhhomemarker>()) {
         const NHChar* resident = residentOf(*marker->MyParent);
         if (!resident) continue;
-        std::vector<nhidlespot*> spots = clearSpots(marker->object().getAbove<forsalesign>()->object(), inDevelopment());
+        std::vector<nhidlespot*> spots =
+            clearSpots(marker->object().getAbove<forsalesign>()->object(), inDevelopment());
         Shuffle(spots, chance());
         if (!spots.empty()) UsedIdleSpots.emplace_back(spots.front());
 

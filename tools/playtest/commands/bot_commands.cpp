@@ -1,10 +1,10 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/delivery.h"
+#include "playtest/bot/home.h"
 #include "playtest/bot/title.h"
 #include "playtest/bot/walking.h"
 #include "playtest/commands/commands.h"
 #include "playtest/reports/reports.h"
-#include "playtest/bot/home.h"
 
 namespace {
 
@@ -53,7 +53,10 @@ void addBotCommands(CommandTable& table) {
     table.insert({{"bot begin", begin},
                   {"bot continue", resume},
                   {"bot goto", withName<goToArea>},
-{"bot sign", withName<goToSign>}, {"bot land", withName<buyLand>}, {"bot build", build}, {"bot furnish", withName<buyFurniture>},
+                  {"bot sign", withName<goToSign>},
+                  {"bot land", withName<buyLand>},
+                  {"bot build", build},
+                  {"bot furnish", withName<buyFurniture>},
                   {"bot deliver", deliverRuns},
                   {"bot until", deliverUntil}});
 }

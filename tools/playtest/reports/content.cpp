@@ -4,13 +4,13 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/scene/template.h"
 #include "interface/focus/focus_group.h"
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 #include "playtest/reports/reports.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
-#include "engine/scene/template.h"
 #include "town/house/house.h"
 #include "town/plots/plots.h"
 
@@ -107,8 +107,10 @@ Json furniture(const Playtest&) {
 
 const std::vector<Member>& contentMembers() {
     static const std::vector<Member> members{
-        {"texts", textEntries},   {"pages", pageChildren}, {"focus_groups", focusOptions}, {"sprites", spriteNames},
-        {"sounds", soundLengths}, {"music", musicLengths}, {"plots", plotIds}, {"plot_objects", plotObjects}, {"furniture", furniture}, {"areas", warpNames},
+        {"texts", textEntries},   {"pages", pageChildren},       {"focus_groups", focusOptions},
+        {"sprites", spriteNames}, {"sounds", soundLengths},      {"music", musicLengths},
+        {"plots", plotIds},       {"plot_objects", plotObjects}, {"furniture", furniture},
+        {"areas", warpNames},
     };
     return members;
 }

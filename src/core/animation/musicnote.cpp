@@ -18,12 +18,16 @@ void musicnote::configure(Fields& fields) {
 
 void musicnote::update() {
     const float ticks = frameTime() * framesPerSecond;
-    if (MySprite->isEnabled() && (delay += ticks) >= MaxDelay) showNext();
-    if (currentdal >= 0 && (currentdal -= ticks) <= 0) {
-        cindex = 0;
-        MySprite->setEnabled(true);
-        MySprite->setSprite(NoteCycle.front());
+    if (MySprite->isEnabled()) {
+        delay += ticks;
+        if (delay >= MaxDelay) showNext();
     }
+    if (currentdal < 0) return;
+    currentdal -= ticks;
+    if (currentdal > 0) return;
+    cindex = 0;
+    MySprite->setEnabled(true);
+    MySprite->setSprite(NoteCycle.front());
 }
 
 void musicnote::showNext() {

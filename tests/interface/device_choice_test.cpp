@@ -25,6 +25,7 @@ TEST(DeviceChoice, LaterRulesOverrideEarlierOnes) {
         {"Xbox", PlatformKind::Android, {}, {mobile, false, false}},
         {"PlayStation", PlatformKind::Linux, {.ForceButtonStyle = buttonstyle::Keyboard}, {pc, true, false}},
         {"None", PlatformKind::Linux, {.ForceButtonStyle = buttonstyle::Switch}, {nswitch, true, false}},
+        {"None", PlatformKind::Android, {.ForceButtonStyle = buttonstyle::Xbox}, {xbox, false, false}},
     };
     for (const auto& [device, platform, settings, expected] : cases)
         EXPECT_EQ(chooseForDevice(device, {.kind = platform}, settings), expected) << device;

@@ -58,7 +58,10 @@ DeviceChoice chooseForDevice(std::string_view deviceName, const Platform& platfo
         choice.controllerenabled = false;
         choice.CMode = controllermode::mobile;
     }
+    const bool holdsPad = choice.controllerenabled;
     applyForcedStyle(choice, settings.ForceButtonStyle);
+    // Icons alone must not take the touch controls away: without them there would be no way back to the setting.
+    if (platform.isPhone()) choice.controllerenabled = holdsPad;
     return choice;
 }
 

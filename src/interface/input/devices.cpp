@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "interface/input/controls.h"
+#include "interface/input/touch_pad.h"
 #include "interface/pages/pages.h"
 
 #include <cmath>
@@ -67,6 +68,7 @@ void Devices::RefreshIcon(bool force) {
     feature<Controls>().switchcontrollermode = choice.switchcontrollermode;
 
     for (const IconButton button : announcementOrder) iconChanged(button).raise(icon(button));
+    touchPad().followDevice();
     refreshFixedIcons();
     refreshSettingsArrows();
     const bool hasIcons = CMode != controllermode::mobile;

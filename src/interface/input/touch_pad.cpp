@@ -36,14 +36,22 @@ void TouchPad::create() {
 }
 
 void TouchPad::ShowGamePad() {
-    if (!devices().touchOnly()) HideGamePad();
-    if (!devices().touchOnly() && !game().EditGamePad) return;
-    game().screengamepadactive = true;
-    pages().SetMenuParentActive(page);
+    wanted = true;
+    followDevice();
 }
 
 void TouchPad::HideGamePad() {
-    game().screengamepadactive = false;
+    wanted = false;
+    setShown(false);
+}
+
+void TouchPad::followDevice() {
+    if (wanted) setShown(devices().touchOnly() || game().EditGamePad);
+}
+
+void TouchPad::setShown(bool shown) {
+    game().screengamepadactive = shown;
+    if (shown) return pages().SetMenuParentActive(page);
     NewGamePadObject->setActive(false);
     pages().HideMenuParent(page);
 }

@@ -26,6 +26,8 @@ class TouchPad : public Feature {
 public:
     void ShowGamePad();
     void HideGamePad();
+    // A real pad has come or gone.
+    void followDevice();
 
     // Whether a finger is on the arrow of Left, Right, Up or Down.
     bool isTouched(Action direction) const;
@@ -33,7 +35,10 @@ public:
 private:
     void configure(Fields& fields) override;
     void create() override;
+    void setShown(bool shown);
 
+    // The mode of the game has a use for it.
+    bool wanted = false;
     // Right, left, down, up.
     std::vector<Handle<dpadbutton>> MobileGamepadButtons;
     // The place of an on-screen stick. It is only ever switched off.

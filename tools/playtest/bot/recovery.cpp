@@ -2,6 +2,7 @@
 
 #include "core/maingame.h"
 #include "delivery/orders/stacked_offer.h"
+#include "interface/menu/in_game_menu.h"
 #include "interface/menu/settings_page.h"
 #include "interface/title/name_entry.h"
 #include "interface/title/title_menu.h"
@@ -19,9 +20,14 @@ namespace {
 constexpr std::string_view backButtons[] = {"exit",      "cancel",      "leftbutton",  "menuback",     "readclose",
                                             "fieldexit", "messageexit", "CloseSQMenu", "nhcancelfinal"};
 
+bool leadsBack(const ReachableButton& button) {
+    const Chooser* chooser = inGameMenu().openChooser();
+    return std::ranges::count(backButtons, button.name) > 0 || (chooser && button.name == chooser->close);
+}
+
 void tapBack(Bot& bot) {
     for (const ReachableButton& button : reachableButtons())
-        if (std::ranges::count(backButtons, button.name) > 0) return bot.player().click(button.pixel);
+        if (leadsBack(button)) return bot.player().click(button.pixel);
 }
 
 // In the name entry, Cancel would type an x or delete a letter.

@@ -69,14 +69,15 @@ const AreaWarp* doorToward(const restholder& destination) {
 
 void holdDirection(Bot& bot, MoveDirection direction) {
     constexpr std::array actions{Action::Left, Action::Right, Action::Up, Action::Down};
-    if (!bot.usesTouch()) {
-        for (const MoveDirection each : straightDirections)
-            bot.player().hold(actions[static_cast<int>(each)], each == direction);
-    } else if (const std::optional<Vec2> arrow = pixelOf("MobileDPad", std::string(nameOf(direction)))) {
+    // A phone has no arrows on its screen while a pad is in use.
+    const bool byTouch = bot.usesTouch() && !game().controllerenabled;
+    for (const MoveDirection each : straightDirections)
+        bot.player().hold(actions[static_cast<int>(each)], each == direction && !byTouch);
+    if (!byTouch) return;
+    if (const std::optional<Vec2> arrow = pixelOf("MobileDPad", std::string(nameOf(direction))))
         bot.player().touch(steeringFinger, *arrow);
-    } else {
+    else
         bot.player().releaseAll();
-    }
 }
 
 void walkTo(Bot& bot, std::string_view what, const WalkMap::Goal& goal) {

@@ -83,6 +83,10 @@ TEST(PayRules, BonusesMultiplyAndOwnBusinessesCutTheCosts) {
     EXPECT_NEAR(payBeforeCosts(order, 5, otherBonus(record, false), record), 20 * 1.5 * 1.3 * 1.1 * 1.13, 1e-4);
     EXPECT_FLOAT_EQ(chargeCosts(1, order, record), -10);
     EXPECT_EQ(std::pair(record.TotalGasCosts, record.TotalMainCosts), std::pair(8.0, 3.0));
+
+    record.NHObjectHolder = {{.mainobjectid = "mida"}};
+    DeliverOrder repaired{.CarFuelCosts = 10, .CarMaintCosts = 5};
+    EXPECT_FLOAT_EQ(chargeCosts(20, repaired, record), 6);
 }
 
 } // namespace

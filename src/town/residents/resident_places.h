@@ -33,6 +33,7 @@ class nhimportantzone : public GroundPatch {};
 class nhhomemarker : public Component {
 public:
     Handle<NHCObject> MyParent;
+    float detectrange = 20;
 
 private:
     void configure(Fields& fields) override;
@@ -40,6 +41,5 @@ private:
     void update() override;
 
     Handle<SpriteRenderer> MySprite;
-    float detectrange = 20;
     bool hasbeenclose = true;
 };

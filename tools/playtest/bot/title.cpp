@@ -14,6 +14,8 @@ const std::string page(titlePage);
 
 void awaitOptions(Bot& bot) {
     bot.waitFor("the title options", [] { return shownWidget(page, "start") && !values.IgnoreInput; });
+    // After a quit, the game has yet to see that Confirm was let go.
+    bot.step();
 }
 
 // It takes a random name by leaving the field empty.

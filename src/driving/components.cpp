@@ -12,6 +12,9 @@
 #include "driving/traffic/traffic.h"
 #include "driving/turbo/tireflameboost.h"
 #include "driving/turbo/turbo.h"
+#include "driving/vehicles/car_shop.h"
+#include "driving/vehicles/car_upgrades.h"
+#include "driving/vehicles/owned_cars.h"
 #include "driving/vehicles/vehicleselect.h"
 #include "engine/scene/component_registry.h"
 
@@ -23,6 +26,9 @@ void registerDrivingComponents(ComponentRegistry& registry) {
     registry.addFeature<Traffic>("Traffic");
     registry.addFeature<Collisions>("Collisions");
     registry.addFeature<Turbo>("Turbo");
+    registry.addFeature<OwnedCars>("OwnedCars");
+    registry.addFeature<CarShop>("CarShop");
+    registry.addFeature<CarUpgrades>("CarUpgrades");
 
     registry.add<CarBurst>("CarBurst");
     registry.add<CarWorldChar>("CarWorldChar");

@@ -12,6 +12,7 @@
 #include "town/finds/finds.h"
 #include "town/finds/hidden_item.h"
 #include "town/gps/gps_guide.h"
+#include "town/gps/see_through.h"
 #include "town/house/furnishing_menu.h"
 #include "town/house/house.h"
 #include "town/house/house_levels.h"
@@ -53,6 +54,7 @@ void registerTownComponents(ComponentRegistry& registry) {
     registry.add<DHStreetSign>("DHStreetSign");
     registry.add<DHDropOff>("DHDropOff");
     registry.add<HiddenItem>("HiddenItem");
+    registry.add<SeeThrough>("SeeThrough");
 
     registry.add<mcMove>("mcMove");
     registry.add<idlechar>("idlechar");

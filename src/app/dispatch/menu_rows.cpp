@@ -1,6 +1,9 @@
 #include "app/dispatch/sections.h"
 #include "core/click_handlers.h"
 #include "core/maingame.h"
+#include "driving/vehicles/car_shop.h"
+#include "driving/vehicles/car_upgrades.h"
+#include "driving/vehicles/owned_cars.h"
 #include "engine/ui/button.h"
 #include "interface/menu/character_upgrades.h"
 #include "interface/menu/debt_page.h"
@@ -88,9 +91,10 @@ Pass inboxRows() {
     return Pass::Ends;
 }
 
+// For a page that is one column of options.
 template <class Page>
-Pass upgradeRows() {
-    UpgradePage& page = feature<Page>();
+Pass listRows() {
+    Page& page = feature<Page>();
     if (!page.isOpen()) return Pass::GoesOn;
     scrollOn({Down, Up}, page.options());
     if (pressedOnce(Confirm))
@@ -100,6 +104,13 @@ Pass upgradeRows() {
     else
         return Pass::GoesOn;
     return Pass::Ends;
+}
+
+Pass ownedCarRows() {
+    if (!ownedCars().isOpen() || carUpgrades().isOpen()) return Pass::GoesOn;
+    for (const Sideways& way : sideways)
+        if (pressedOnce(way.action) || pressedNow(way.trigger)) ownedCars().list.scroll(way.direction);
+    return listRows<OwnedCars>();
 }
 
 } // namespace
@@ -121,6 +132,6 @@ Pass settingsSection() {
 
 Pass menuSection() {
     if (values.GameState != gamestate::menus || game().dialoguelargevisible) return Pass::GoesOn;
-    return untilOneEnds(
-        {tabRows, chooserRows, debtRows, inboxRows, upgradeRows<CharacterUpgrades>, upgradeRows<DeliveryUpgrades>});
+    return untilOneEnds({tabRows, chooserRows, ownedCarRows, listRows<CarShop>, debtRows, inboxRows,
+                         listRows<CarUpgrades>, listRows<CharacterUpgrades>, listRows<DeliveryUpgrades>});
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int cardsPerPage = 4;
-
 std::string optionOf(int card) {
     return "v" + std::to_string(card);
 }

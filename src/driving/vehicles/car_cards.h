@@ -12,6 +12,8 @@ class vehicleselect;
 
 class CarCards {
 public:
+    static constexpr int cardsPerPage = 4;
+
     explicit CarCards(std::string_view pageName) : page(pageName) {}
 
     std::vector<Handle<vehicleselect>> cards;

@@ -7,7 +7,6 @@
 #include "engine/platform/formats.h"
 #include "interface/focus/focus_group.h"
 #include "interface/hud/top_panel.h"
-#include "interface/menu/in_game_menu.h"
 #include "interface/menu/money_rules.h"
 #include "interface/pages/pages.h"
 
@@ -29,7 +28,7 @@ ControllerSelectParent& UpgradePage::options() const {
 
 void UpgradePage::open() {
     pages().SetMenuParentActive(page, true, false, true);
-    focus(upgradeChooser.name).SetActive(false);
+    focus(beneath).SetActive(false);
     options().SetActive(true);
     save().XXMoney = roundToCents(save().XXMoney);
     showRows();
@@ -40,7 +39,7 @@ void UpgradePage::open() {
 void UpgradePage::close() {
     pages().HideMenuParent(page, true, true);
     options().SetActive(false);
-    focus(upgradeChooser.name).SetActive(true);
+    focus(beneath).SetActive(true);
     shown = false;
 }
 

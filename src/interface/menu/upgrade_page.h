@@ -1,8 +1,9 @@
-// What the two pages that sell levels have in common: rows "UP0", "UP1"... with a level and a price each, and an exit.
+// What the pages that sell upgrades have in common: rows "UP0", "UP1"... with a price each, and an exit.
 #pragma once
 
 #include "core/feature.h"
 #include "engine/math/color.h"
+#include "interface/menu/in_game_menu.h"
 
 class ControllerSelectParent;
 
@@ -12,14 +13,16 @@ public:
     ControllerSelectParent& options() const;
 
     void open();
-    void close();
+    virtual void close();
     // Does nothing for a row that can't be bought.
     virtual void buy(int row) = 0;
 
     void reset() override;
 
 protected:
-    UpgradePage(std::string_view page, std::string_view group) : page(page), group(group) {}
+    // The focus group `beneath` rests while the page is open.
+    UpgradePage(std::string_view page, std::string_view group, std::string_view beneath = upgradeChooser.name)
+        : page(page), group(group), beneath(beneath) {}
 
     // White for what the player has enough of, red for what is lacking.
     static Color colorFor(bool enough);
@@ -35,5 +38,6 @@ protected:
 
 private:
     std::string_view group;
+    std::string_view beneath;
     bool shown = false;
 };

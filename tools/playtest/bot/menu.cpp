@@ -1,6 +1,9 @@
 #include "playtest/bot/menu.h"
 
 #include "core/maingame.h"
+#include "driving/vehicles/car_shop.h"
+#include "driving/vehicles/car_upgrades.h"
+#include "driving/vehicles/owned_cars.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/focus/focus_group.h"
 #include "interface/menu/character_upgrades.h"
@@ -23,8 +26,7 @@ void leave(Bot& bot, const Chooser& chooser) {
     bot.use(Action::Cancel, std::string(menuPage), std::string(chooser.close));
 }
 
-void buyEachRow(Bot& bot, const UpgradePage& page, std::string_view opener) {
-    enter(bot, "upgrades", upgradeChooser, opener);
+void buyEachRow(Bot& bot, const UpgradePage& page) {
     const ControllerSelectParent& rows = page.options();
     for (const ControlSelectSub* row : rows.OptionList) {
         if (!row->isenabled || row->idname == "exit") continue;
@@ -34,7 +36,25 @@ void buyEachRow(Bot& bot, const UpgradePage& page, std::string_view opener) {
         bot.step(framesAfterPaying);
     }
     bot.choose(rows.idname, "exit");
+}
+
+void buyUpgrades(Bot& bot, const UpgradePage& page, std::string_view opener) {
+    enter(bot, "upgrades", upgradeChooser, opener);
+    buyEachRow(bot, page);
     leave(bot, upgradeChooser);
+}
+
+std::optional<int> dearestCarWithin(double money) {
+    const std::vector<DriveCar>& stock = save().CarsForSale;
+    std::optional<int> best;
+    for (int car = 0; car < std::ssize(stock); ++car)
+        if (stock[car].SalesCost <= money && (!best || stock[car].SalesCost > stock[*best].SalesCost)) best = car;
+    return best;
+}
+
+void leave(Bot& bot, const VehiclePage& page) {
+    bot.choose(page.options().idname, "exit");
+    leave(bot, vehicleChooser);
 }
 
 } // namespace
@@ -70,9 +90,29 @@ void payDebt(Bot& bot, Debt which, double keep) {
 }
 
 void buySkills(Bot& bot) {
-    buyEachRow(bot, feature<CharacterUpgrades>(), "OpenCharacterUpgrade");
+    buyUpgrades(bot, feature<CharacterUpgrades>(), "OpenCharacterUpgrade");
 }
 
 void buyDeliveryGear(Bot& bot) {
-    buyEachRow(bot, feature<DeliveryUpgrades>(), "OpenDeliveryUpgrade");
+    buyUpgrades(bot, feature<DeliveryUpgrades>(), "OpenDeliveryUpgrade");
+}
+
+void buyCar(Bot& bot, double keep) {
+    const std::optional<int> car = dearestCarWithin(save().XXMoney - keep);
+    if (!car) return;
+    enter(bot, "vehicle", vehicleChooser, "OpenCarsForSale");
+    bot.choose(carShop().options().idname, "v" + std::to_string(*car));
+    bot.answer();
+    bot.step(framesAfterPaying);
+    leave(bot, carShop());
+}
+
+void upgradeCar(Bot& bot, int car) {
+    enter(bot, "vehicle", vehicleChooser, "OpenCurrentVH");
+    for (int page = 0; page < car / CarCards::cardsPerPage; ++page)
+        bot.use(Action::Right, std::string(OwnedCars::pageName), "scrollright");
+    bot.choose(OwnedCars::pageName, "v" + std::to_string(car % CarCards::cardsPerPage));
+    bot.step(framesAfterPaying);
+    buyEachRow(bot, carUpgrades());
+    leave(bot, ownedCars());
 }

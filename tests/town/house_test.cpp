@@ -11,13 +11,14 @@ HouseCustumObject* pieceIn(HouseItemType kind) {
     return areas().ActiveInterior->findSlot(kind)->CurrentObject;
 }
 
-// What stands on the plots and in the rooms, and who is about.
+// What is built on the plots and stands in the rooms, and who is about.
 std::vector<std::string> inventory() {
     std::vector<std::string> found;
     for (forsalesign* plot : plots().NHZones) {
         if (!plot->HasBeenPurchased) continue;
         for (const NHCObject* standing : plot->object().collectEvenInactive<NHCObject>())
-            found.push_back(plot->UniqueLandID + ' ' + standing->InternalName);
+            if (standing->MainTag != NHCOTagOne::naturaljunk)
+                found.push_back(plot->UniqueLandID + ' ' + standing->InternalName);
     }
     for (const restholder* room : areas().AllHouseRooms)
         for (const HouseCustumObject* piece : room->object().collectEvenInactive<HouseCustumObject>())

@@ -137,6 +137,7 @@ TEST_F(PlotsTest, OnePillIsTakenAtATimeAndTheStandRefillsOnTheNextVisit) {
     bot(takePill, pillactive::brain);
     EXPECT_TRUE(pills().NHPills.front()->isactive) << "the active pill can't be taken again";
     EXPECT_TRUE(label("AreaWarpParent", "pilltext").ends_with("Brain Pill[/b]"));
+    play("expect-fits");
     bot(openMenu);
     EXPECT_EQ(label("AreaWarpParent", "pilltitle"), "");
     bot(closeMenu);
@@ -145,6 +146,7 @@ TEST_F(PlotsTest, OnePillIsTakenAtATimeAndTheStandRefillsOnTheNextVisit) {
 
     for (const pillactive kind : {pillactive::happy, pillactive::lucky, pillactive::speed}) {
         bot(takePill, kind);
+        EXPECT_EQ(save().CurrentPill, kind);
         comeOutsideAgain();
     }
 }
@@ -176,6 +178,15 @@ TEST_F(PlotsTest, FarPlotsAreSwitchedOffUntilTheCourierComesBack) {
     EXPECT_FALSE(plot("kettle1").NatureObject->isLive());
     play("bot sign kettle1");
     EXPECT_TRUE(plot("kettle1").NatureObject->isLive());
+}
+
+TEST_F(PlotsTest, TheBotBuildsOneOfEveryBuildingByTouchAmongItsResidents) {
+    options.platform = PlatformKind::Android;
+    beginWith(3000);
+    while (bot(developNeighbourhood, 0)) comeOutsideAgain();
+    EXPECT_EQ(save().LandPurchased, 17);
+    EXPECT_EQ(save().NHCharCurrent.size(), 10U);
+    EXPECT_TRUE(earned("buyallbus"));
 }
 
 TEST_F(PlotsTest, APromptDoesNotFollowTheCourierIntoAnotherArea) {

@@ -4,6 +4,8 @@
 #include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/anchor.h"
@@ -14,6 +16,7 @@
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
 #include "town/plots/build_mode.h"
+#include "town/view/cameras.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ CatalogueMenu::Note CatalogueMenu::plainNote(std::string_view key) {
 
 void CatalogueMenu::configure(Fields& fields) {
     fields.require("window", window);
+    fields.require("bar", bar);
     fields.require("windowRim", windowRim);
     fields.require("rowPitch", rowPitch);
 }
@@ -77,8 +81,9 @@ void CatalogueMenu::showEntries(std::string heading, const std::vector<Row>& ent
     options.NewPageUpAlt(true);
 }
 
-void CatalogueMenu::showPreview(const std::string& name, std::optional<int> price) {
+void CatalogueMenu::showPreview(const std::string& name, std::optional<int> price, Vec2 place) {
     showLayer(Layer::Preview);
+    keepBarClearOf(place);
     sounds().PlayUISound(Sound::PageOpen);
     affordable = !price || save().XXMoney >= *price;
     pages().ChangeLabelText(parts.page, "desctext", texts().FindText("ncpreviewtext", "%value", name), white);
@@ -90,6 +95,15 @@ void CatalogueMenu::showPreview(const std::string& name, std::optional<int> pric
         parts.page, "shortfall",
         affordable ? "" : texts().FindText("noteshortfall", "%value", formatCurrency(*price - save().XXMoney)));
     pages().ChangeButtonEnabled(parts.page, "nhacceptfinal", affordable);
+}
+
+// On a small screen a room fills the view, and the bar's usual place is over its doormat.
+void CatalogueMenu::keepBarClearOf(Vec2 place) {
+    constexpr float coveredShare = 0.16F;
+    constexpr float liftClear = 170;
+    const Rect view = cameras().CurrentActiveCamera->view(engine().canvas().size());
+    const float lift = place.y < view.min.y + view.size().y * coveredShare ? liftClear : 0;
+    bar->setLocalPosition(bar->localPosition() + Vec2{0, lift - std::exchange(barLift, lift)});
 }
 
 void CatalogueMenu::leavePreview() {

@@ -73,8 +73,8 @@ protected:
     void open(std::string heading, const std::vector<Row>& kinds);
     // `spareColumns` widen the window, for texts beside the rows.
     void showEntries(std::string heading, const std::vector<Row>& entries, int spareColumns = 0);
-    // Without a price, it is the player's already.
-    void showPreview(const std::string& name, std::optional<int> price);
+    // Without a price, it is the player's already. `place` is where it stands in the world.
+    void showPreview(const std::string& name, std::optional<int> price, Vec2 place);
     void leavePreview();
     // From the entries to the kinds, and from those out of the menu.
     void goBack();
@@ -92,14 +92,17 @@ private:
     void showLayer(Layer next);
     void showSheet(const List& list, const Sheet& sheet) const;
     void showHints() const;
+    void keepBarClearOf(Vec2 place);
 
     Handle<Widget> window;
+    Handle<Object> bar;
     // The window's size without any rows, and the room that a row takes.
     Vec2 windowRim;
     Vec2 rowPitch;
 
     Layer shownLayer = Layer::Closed;
     bool affordable = false;
+    float barLift = 0;
     Sheet kindSheet;
     Sheet entrySheet;
 };

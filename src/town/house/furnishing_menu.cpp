@@ -136,7 +136,8 @@ void FurnishingMenu::HouseCClick2(int index) {
     preview.DoSort(room());
     showStandingPiece(false);
     showPreview(texts().FindText(preview.uniqueid),
-                isOwned(preview.uniqueid) ? std::nullopt : std::optional(preview.Cost));
+                isOwned(preview.uniqueid) ? std::nullopt : std::optional(preview.Cost),
+                preview.MySprite->bounds().center());
 }
 
 void FurnishingMenu::showStandingPiece(bool shown) const {

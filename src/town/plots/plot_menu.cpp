@@ -140,7 +140,7 @@ void PlotMenu::NC2CustumClick(int index) {
 
     if (inDevelopment() && save().hasBusiness("landscaping")) DebugLog("has landscaping", LogLevel::Prices);
     currentnhobuycost = plotPrice(*CurrentNHCO, save());
-    showPreview(texts().FindText(CurrentNHCO->DisplayName), currentnhobuycost);
+    showPreview(texts().FindText(CurrentNHCO->DisplayName), currentnhobuycost, plot->object().position());
 }
 
 void PlotMenu::showStandingObject(bool shown) const {

@@ -76,8 +76,12 @@ Widget* Ui::widgetAt(Vec2 pixel) const {
     return nullptr;
 }
 
+TextLayout Ui::layOut(const Label& label) const {
+    return painter->fonts().layOut(label.text(), label.styleAt(screen().scale()));
+}
+
 bool Ui::textFits(const Label& label) const {
-    return painter->fonts().layOut(label.text(), label.styleAt(screen().scale())).fits;
+    return layOut(label).fits;
 }
 
 Ui& ui() {

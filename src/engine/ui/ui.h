@@ -12,6 +12,7 @@ class Anchor;
 class Engine;
 class Label;
 class Painter;
+struct TextLayout;
 
 class Ui {
 public:
@@ -42,6 +43,8 @@ public:
     std::optional<PixelRect> pixelRect(const Widget& widget) const;
     // The widget that a click on that window pixel would reach, or null.
     Widget* widgetAt(Vec2 pixel) const;
+    // How its text is set on the screen as it is now.
+    TextLayout layOut(const Label& label) const;
     bool textFits(const Label& label) const;
 
 private:

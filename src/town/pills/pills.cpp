@@ -76,7 +76,8 @@ void pharmpill::update() {
     if (values.GameState != gamestate::maingame) return;
     const double dd = courier().distanceTo(object());
     if (dd > detectrange) leaveRange();
-    if (dd < detectrange && !hasbeenclose) enterRange();
+    // The pill next to it goes first, or in leaving it would take this one's panel down.
+    if (dd < detectrange && std::ranges::none_of(pills().NHPills, &pharmpill::hasbeenclose)) enterRange();
 }
 
 void pharmpill::enterRange() {

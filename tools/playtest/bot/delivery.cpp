@@ -17,8 +17,10 @@
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
 #include "town/areas/arrivalspot.h"
+#include "town/figures/mc_move.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -108,9 +110,14 @@ void act(Bot& bot) {
 
 } // namespace
 
-void deliver(Bot& bot) {
+void deliver(Bot& bot, void (*onArriving)(Bot&)) {
     returnToPlay(bot);
-    const auto step = [&] { act(bot); };
+    const restholder* lastArea = areas().ActiveInterior;
+    const auto step = [&] {
+        const bool strolls = onArriving && game().hascurrentoder && courier().takesInput();
+        if (strolls && std::exchange(lastArea, areas().ActiveInterior) != areas().ActiveInterior) onArriving(bot);
+        act(bot);
+    };
     bot.keepAt(
         "a run", [] { return game().hascurrentoder; }, step, longestRun);
     bot.keepAt(

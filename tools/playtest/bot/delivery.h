@@ -4,5 +4,6 @@
 
 class Bot;
 
-// Finishes the run under way, or else a new one, and stands at home.
-void deliver(Bot& bot);
+// Finishes the run under way, or else a new one, and stands at home. With `onArriving`, it does that first in
+// each plaza, restaurant and customer neighbourhood.
+void deliver(Bot& bot, void (*onArriving)(Bot&) = nullptr);

@@ -87,8 +87,16 @@ bool isFurnished(const restholder& room, HouseItemType kind) {
 bool hasPlaceFor(const HouseCustumObject& piece) {
     const restholder& room = *roomWith(piece.MyType);
     const HouseItemType base = piece.RequiresExistingObject;
-    return !isFurnished(room, piece.MyType) && (base == HouseItemType::none || isFurnished(room, base)) &&
-           canWalkTo(room);
+    return (base == HouseItemType::none || isFurnished(room, base)) && canWalkTo(room);
+}
+
+const forsalesign* nearestForSale() {
+    const Vec2 home = plots().find(Plots::homePlotId)->object().position();
+    auto forSale = plots().NHZones;
+    std::erase_if(forSale, [](const forsalesign* plot) { return plot->HasBeenPurchased; });
+    if (forSale.empty()) return nullptr;
+    return std::ranges::min(forSale, {},
+                            [home](const forsalesign* plot) { return distance(plot->object().position(), home); });
 }
 
 } // namespace
@@ -172,13 +180,30 @@ bool developNeighbourhood(Bot& bot, double keep) {
 }
 
 bool furnishHouse(Bot& bot, double keep) {
+    const auto rank = [](const HouseCustumObject* piece) {
+        return std::pair{isFurnished(*roomWith(piece->MyType), piece->MyType), piece->Cost};
+    };
     const HouseCustumObject* cheapest = nullptr;
     for (const Template* entry : house().AllHouseCustumObjects) {
         const HouseCustumObject* piece = entry->get<HouseCustumObject>();
-        if (!piece->isPlaceholder() && (!cheapest || piece->Cost < cheapest->Cost) && hasPlaceFor(*piece))
-            cheapest = piece;
+        if (piece->isPlaceholder() || contains(save().HouseObjectsPurchased, piece->uniqueid)) continue;
+        if ((!cheapest || rank(piece) < rank(cheapest)) && hasPlaceFor(*piece)) cheapest = piece;
     }
     if (!cheapest || save().XXMoney - cheapest->Cost < keep) return false;
     buyFurniture(bot, cheapest->uniqueid);
+    return true;
+}
+
+bool plantNewLand(Bot& bot, double keep) {
+    std::vector<const NHCObject*> choices;
+    for (const Template* entry : plots().AllNHCustomObjects)
+        if (const NHCObject* thing = entry->get<NHCObject>(); thing->BuyCost > 0 && !thing->isBuilding())
+            choices.push_back(thing);
+    const NHCObject& next = *choices.at(save().LandPurchased % choices.size());
+    const forsalesign* plot = nearestForSale();
+    if (!plot || save().XXMoney - save().LandCost() - plotPrice(next, save()) < keep) return false;
+
+    buyLand(bot, plot->UniqueLandID);
+    buildOnPlot(bot, plot->UniqueLandID, next.InternalName);
     return true;
 }

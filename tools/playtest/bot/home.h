@@ -22,6 +22,8 @@ void takePill(Bot& bot, pillactive kind);
 
 // Each makes one purchase that leaves at least `keep` in hand, and says whether there was one to make. The first puts
 // the cheapest new house or business on an empty plot, buying the nearest land if need be. The second puts the cheapest
-// piece in a bare slot of a room that is open.
+// piece in a bare slot of a room that is open or, when none is bare, buys the cheapest that it doesn't own.
 bool developNeighbourhood(Bot& bot, double keep = 0);
 bool furnishHouse(Bot& bot, double keep = 0);
+// Buys the nearest land and puts a wood, a field, a fence or a mailbox on it: the next in the catalogue each time.
+bool plantNewLand(Bot& bot, double keep = 0);

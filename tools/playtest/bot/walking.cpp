@@ -139,18 +139,21 @@ std::optional<MoveDirection> talkingSide(Vec2 place, const idlechar& character) 
 
 void talkTo(Bot& bot, const idlechar& character) {
     const std::string what = "a chat with " + character.CharId;
+    // There may be a fence on that side.
+    std::optional<MoveDirection> lastSide;
     // A blocked courier doesn't turn, so it comes up to the character head on.
     const auto sideAhead = [&](Vec2 place) -> std::optional<MoveDirection> {
         constexpr float runUp = 8;
         if (talkingSide(place, character)) return std::nullopt;
         for (const MoveDirection side : straightDirections)
-            if (talkingSide(place + vectorOf(side) * runUp, character) == side) return side;
+            if (side != lastSide && talkingSide(place + vectorOf(side) * runUp, character) == side) return side;
         return std::nullopt;
     };
     const auto tryToTalk = [&] {
         if (game().chatboxavailable && talkingSide(courier().position(), character)) return interact(bot);
         walkTo(bot, what, [&](Vec2 place) { return sideAhead(place).has_value(); });
-        holdDirection(bot, sideAhead(courier().position()).value());
+        lastSide = sideAhead(courier().position());
+        holdDirection(bot, lastSide.value());
         for (int frame = 0; frame < framesBetweenPlans && !game().chatboxavailable; ++frame) bot.step();
         holdDirection(bot, MoveDirection::none);
         bot.step();

@@ -1,4 +1,5 @@
 #include "playtest/bot/bot.h"
+#include "playtest/bot/career.h"
 #include "playtest/bot/delivery.h"
 #include "playtest/bot/home.h"
 #include "playtest/bot/title.h"
@@ -35,6 +36,11 @@ void deliverRuns(const Call& call) {
     for (int runs = call.arguments.count(1); runs > 0; --runs) deliver(bot);
 }
 
+void career(const Call& call) {
+    Bot bot(call.test);
+    pursueCareer(bot, call.arguments.count());
+}
+
 void deliverUntil(const Call& call) {
     constexpr int mostRuns = 300;
     const std::string pointer = call.arguments.word();
@@ -58,5 +64,6 @@ void addBotCommands(CommandTable& table) {
                   {"bot build", build},
                   {"bot furnish", withName<buyFurniture>},
                   {"bot deliver", deliverRuns},
+                  {"bot career", career},
                   {"bot until", deliverUntil}});
 }

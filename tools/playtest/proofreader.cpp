@@ -1,0 +1,44 @@
+#include "playtest/proofreader.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
+#include "playtest/screen.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+// In layout units, which are pixels at 1280x720.
+constexpr float smallestLegibleSize = 14;
+// A text that has shrunk further than this looks wrong beside its neighbours.
+constexpr float mostShrinking = 0.7F;
+
+bool holdsPlaceholder(const std::string& text) {
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+        if (text[at + 1] >= 'a' && text[at + 1] <= 'z') return true;
+    return false;
+}
+
+std::string faultOf(const Label& label) {
+    if (holdsPlaceholder(label.text())) return "a placeholder is left";
+    const TextLayout layout = ui().layOut(label);
+    if (!layout.fits) return "clipped";
+    const float size = static_cast<float>(layout.fontSize) / ui().screen().scale();
+    const auto meant = static_cast<float>(label.styleAt(1).fontSize);
+    if (size < smallestLegibleSize || size < meant * mostShrinking) return fmt::format("size {} of {}", size, meant);
+    return {};
+}
+
+} // namespace
+
+void Proofreader::look() {
+    for (const Widget* widget : ui().widgetsOnScreen()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label || label->text().empty() || !judged.emplace(label, label->text()).second) continue;
+        texts.insert(label->text());
+        if (const std::string fault = faultOf(*label); !fault.empty())
+            found.insert(fmt::format("{}/{}: {}: \"{}\"", pageOf(label->object()), label->object().name(), fault,
+                                     label->text()));
+    }
+}

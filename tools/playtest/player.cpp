@@ -78,9 +78,7 @@ void Player::click(Vec2 pixel) {
 }
 
 void Player::click(const std::string& page, const std::string& child) {
-    const std::optional<Vec2> pixel = pixelOf(page, child);
-    if (!pixel) throw Failure("\"" + child + "\" of \"" + page + "\" is not shown");
-    click(*pixel);
+    click(shownPixelOf(page, child));
 }
 
 void Player::touch(int finger, Vec2 pixel) {

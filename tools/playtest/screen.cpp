@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "interface/pages/menuparent.h"
+#include "playtest/failure.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ Widget* shownWidget(const std::string& page, const std::string& child) {
 std::optional<Vec2> pixelOf(const std::string& page, const std::string& child) {
     const Widget* widget = shownWidget(page, child);
     return widget ? std::optional(middleOf(*widget)) : std::nullopt;
+}
+
+Vec2 shownPixelOf(const std::string& page, const std::string& child) {
+    const std::optional<Vec2> pixel = pixelOf(page, child);
+    if (!pixel) throw Failure("\"" + child + "\" of \"" + page + "\" is not shown");
+    return *pixel;
 }
 
 bool canClick(const std::string& page, const std::string& child) {

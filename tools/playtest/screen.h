@@ -16,6 +16,8 @@ std::string pageOf(const Object& object);
 Widget* shownWidget(const std::string& page, const std::string& child);
 // The window pixel in the middle of that child, when it is on the screen.
 std::optional<Vec2> pixelOf(const std::string& page, const std::string& child);
+// The same, but it fails when the child isn't shown.
+Vec2 shownPixelOf(const std::string& page, const std::string& child);
 // It is on the screen and enabled, and nothing lies over it.
 bool canClick(const std::string& page, const std::string& child);
 

@@ -27,10 +27,11 @@ Object* PointerRouter::objectAt(Vec2 pixel) const {
     return widget ? &widget->object() : nullptr;
 }
 
-void PointerRouter::route(const Input& input) {
+void PointerRouter::route(Input& input) {
     followMouse(input);
     follow(mouseId, input.mouse());
     for (const Pointer& finger : input.fingers()) follow(finger.id, finger);
+    if (clickNext()) input.spendPresses();
 }
 
 void PointerRouter::followMouse(const Input& input) {
@@ -87,5 +88,16 @@ void PointerRouter::release(std::int64_t id) {
     auto* button = partOf<Button>(touch.pressed);
     if (!button) return;
     button->held = false;
-    if (touch.over == touch.pressed.get() && !touch.dragging) button->clickByPointer();
+    if (touch.over == touch.pressed.get() && !touch.dragging) clicks.push_back(touch);
+}
+
+bool PointerRouter::clickNext() {
+    while (!clicks.empty()) {
+        const Touch touch = clicks.front();
+        clicks.erase(clicks.begin());
+        if (!touch.pressed || objectAt(touch.pixel) != touch.pressed.get()) continue;
+        touch.pressed->get<Button>()->clickByPointer();
+        return true;
+    }
+    return false;
 }

@@ -1,5 +1,8 @@
 // Follows the mouse and every finger from press to release, and turns what they do into hover, clicks and drags. Only
 // the topmost widget that takes clicks is ever reached.
+//
+// The player does one thing in a frame, so that each acts on the screen as the last has left it: of two clicks the
+// second waits a frame, and a click spends the keys that were pressed with it.
 #pragma once
 
 #include "engine/math/vec2.h"
@@ -27,7 +30,7 @@ class PointerRouter {
 public:
     explicit PointerRouter(Ui& ui) : owner(ui) {}
 
-    void route(const Input& input);
+    void route(Input& input);
 
 private:
     friend class Ui;
@@ -37,11 +40,14 @@ private:
     void press(std::int64_t id, Vec2 pixel);
     void move(std::int64_t id, Vec2 pixel);
     void release(std::int64_t id);
+    bool clickNext();
     Object* objectAt(Vec2 pixel) const;
     void drag(Touch& touch, Vec2 pixel);
 
     Ui& owner;
     std::vector<Touch> touches;
+    // Let go over the button that they pressed.
+    std::vector<Touch> clicks;
     Handle<Object> hovered;
     Handle<Object> underMouse;
 };

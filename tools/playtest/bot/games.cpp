@@ -10,9 +10,11 @@
 #include "delivery/freshness/v3flip.h"
 #include "delivery/prep/prep_game.h"
 #include "engine/scene/game_time.h"
+#include "interface/focus/focus_group.h"
 #include "playtest/bot/bot.h"
 #include "playtest/screen.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -46,8 +48,10 @@ void playCard(Bot& bot, const CardGame& cards) {
         return bot.use(keeps ? Action::Confirm : Action::Cancel, "FreshnessV3", keeps ? "keepv3" : "passv3");
     }
     if (!cards.awaitsCard()) return;
-    for (const v3flip* card : cards.cards())
-        if (!card->hasbeenflip) return bot.choose("FlipCards", card->object().name(), Action::Right);
+    const Object& card = (*std::ranges::find(cards.cards(), false, &v3flip::hasbeenflip))->object();
+    const bool isInOtherRow = focus("FlipCards").selected()->object().position().y != card.position().y;
+    if (isInOtherRow && !bot.usesTouch()) return bot.player().press(Action::Down);
+    bot.choose("FlipCards", card.name(), Action::Right);
 }
 
 // Goes for the food in the order in which it falls, and gives up what is out of reach.

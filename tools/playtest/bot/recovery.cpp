@@ -1,7 +1,6 @@
 #include "playtest/bot/recovery.h"
 
 #include "core/maingame.h"
-#include "delivery/orders/stacked_offer.h"
 #include "interface/menu/in_game_menu.h"
 #include "interface/menu/settings_page.h"
 #include "interface/title/name_entry.h"
@@ -86,13 +85,22 @@ bool mayOpenMenu() {
     const maingame& state = game();
     const bool onFoot = values.GameState == gamestate::maingame || values.GameState == gamestate::dropoff;
     return onFoot && isInPlay() && state.CanOpenMenu && !values.IgnoreInput && !state.TextDialogueOpen &&
-           !state.StoryMode && !state.fooddropprogress && !stackedOffer().isShown();
+           !state.StoryMode && !state.fooddropprogress && canClick("SM1", "openmenu");
+}
+
+void playOnToMenu(Bot& bot) {
+    returnToPlay(bot);
+    do {
+        if (!bot.playUntil(mayOpenMenu, [&] { deliver(bot); })) bot.fail("cannot open the menu after a run");
+        // What was pressed last may yet take the chance away.
+        bot.step();
+    } while (!mayOpenMenu());
+    openMenu(bot);
 }
 
 void returnToTitle(Bot& bot) {
     backOut(bot);
     if (isAtTitleOptions()) return;
-    if (!bot.playUntil(mayOpenMenu, [&] { deliver(bot); })) bot.fail("cannot open the menu after a run");
-    openMenu(bot);
+    playOnToMenu(bot);
     saveAndQuit(bot);
 }

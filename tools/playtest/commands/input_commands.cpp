@@ -1,4 +1,5 @@
 #include "playtest/commands/commands.h"
+#include "playtest/screen.h"
 
 namespace {
 
@@ -29,16 +30,21 @@ void type(const Call& call) {
     call.test.step();
 }
 
+// "X Y" or "PAGE CHILD"
+Vec2 place(Arguments& arguments) {
+    if (arguments.nextIsNumber()) return arguments.point();
+    const std::string page = arguments.word();
+    return shownPixelOf(page, arguments.word());
+}
+
 void click(const Call& call) {
-    if (call.arguments.nextIsNumber()) return call.test.player().click(call.arguments.point());
-    const std::string page = call.arguments.word();
-    call.test.player().click(page, call.arguments.word());
+    call.test.player().click(place(call.arguments));
 }
 
 void touch(const Call& call) {
     const int finger = call.arguments.count();
     if (call.arguments.take("up")) return call.test.player().lift(finger);
-    call.test.player().touch(finger, call.arguments.point());
+    call.test.player().touch(finger, place(call.arguments));
 }
 
 PadMake makeNamed(const std::string& name) {

@@ -14,11 +14,15 @@
 #include "interface/title/title_menu.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/delivery.h"
+#include "playtest/bot/home.h"
 #include "playtest/bot/menu.h"
 #include "playtest/bot/recovery.h"
 #include "playtest/bot/title.h"
 #include "playtest/bot/walking.h"
 #include "town/areas/areas.h"
+#include "town/figures/idlechar.h"
+#include "town/house/furnishing_menu.h"
+#include "town/plots/plot_menu.h"
 
 namespace {
 
@@ -91,8 +95,7 @@ Way inNewGame(const Condition& goal) {
 Way menuPageOf(std::string_view tab, const Chooser* chooser = nullptr, std::string_view option = {}) {
     return [=](Bot& bot, Random& random) {
         if (random.range(0, 3) == 0) anyMoment(bot, random);
-        if (!deliverUntil(bot, mayOpenMenu)) return false;
-        openMenu(bot);
+        playOnToMenu(bot);
         bot.choose(menuTabs, tab);
         if (chooser) bot.choose(chooser->name, option);
         return true;
@@ -105,6 +108,33 @@ Way walkingIn(std::string_view area) {
         goToArea(bot, area);
         return true;
     };
+}
+
+// The bot stops as soon as the goal holds on its way to a purchase.
+Way shopping(bool (*buy)(Bot&, double), const Condition& goal) {
+    return [=](Bot& bot, Random&) {
+        goHome(bot);
+        return bot.playUntil(goal, [&] { buy(bot, 0); });
+    };
+}
+
+Way inCatalogue(bool (*buy)(Bot&, double), CatalogueMenu::Layer layer) {
+    return shopping(buy, [=] { return plotMenu().layer() == layer || furnishingMenu().layer() == layer; });
+}
+
+bool built(Bot& bot, Random&) {
+    goHome(bot);
+    return developNeighbourhood(bot);
+}
+
+bool chatting(Bot& bot, Random& random) {
+    if (!deliverUntil(bot, [] { return mayOpenMenu() && (game().area.RestPlaza || game().area.NHDropOff); }))
+        return false;
+    std::vector<const idlechar*> people;
+    for (const idlechar* person : areas().ActiveInterior->object().collect<idlechar>())
+        if (person->isLive() && person->mytalkbox) people.push_back(person);
+    return !people.empty() &&
+           bot.playUntil([] { return game().chatboxavailable; }, [&] { talkTo(bot, *random.pick(people)); });
 }
 
 bool levelUp(Bot& bot, Random&) {
@@ -146,6 +176,13 @@ const std::vector<Start>& allStarts() {
 
         {"house", walkingIn(AreaName::GroundFloor)},
         {"neighbourhood", walkingIn(AreaName::Home)},
+        {"land-sale", shopping(developNeighbourhood, [] { return game().buylandclose; })},
+        {"build-menu", inCatalogue(developNeighbourhood, CatalogueMenu::Layer::Kinds)},
+        {"build-preview", inCatalogue(developNeighbourhood, CatalogueMenu::Layer::Preview)},
+        {"built", built},
+        {"furnishing-menu", inCatalogue(furnishHouse, CatalogueMenu::Layer::Kinds)},
+        {"furnishing-preview", inCatalogue(furnishHouse, CatalogueMenu::Layer::Preview)},
+        {"chat", chatting},
 
         {"search", inState(gamestate::startdeliver)},
         {"offer", during([] { return orderScreen().awaitsAnswer(); })},

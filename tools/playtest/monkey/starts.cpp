@@ -167,6 +167,8 @@ const std::vector<Start>& allStarts() {
         {"rewards", menuPageOf("rewards")},
         {"inbox", menuPageOf("message")},
         {"vehicles", menuPageOf("vehicle")},
+        {"own-cars", menuPageOf("vehicle", &vehicleChooser, "OpenCurrentVH")},
+        {"car-shop", menuPageOf("vehicle", &vehicleChooser, "OpenCarsForSale")},
         {"skills", menuPageOf("upgrades", &upgradeChooser, "OpenCharacterUpgrade")},
         {"gear", menuPageOf("upgrades", &upgradeChooser, "OpenDeliveryUpgrade")},
         {"house-debt", menuPageOf("debtpay", &debtChooser, "OpenHouseDebtPay")},

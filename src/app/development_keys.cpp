@@ -59,8 +59,8 @@ void giveItems() {
 }
 
 constexpr std::pair<Key, void (*)()> developmentKeys[] = {
-    {Key::F4, playFreshnessGame}, {Key::F11, pickUpOrders}, {Key::F5, advanceHomePickUps}, {Key::F6, giveMoney},
-    {Key::F7, sendMessages},      {Key::F8, grantRewards},  {Key::F10, takeCarsAway},      {Key::F9, giveItems},
+    {Key::F11, pickUpOrders}, {Key::F4, playFreshnessGame}, {Key::F5, advanceHomePickUps}, {Key::F6, giveMoney},
+    {Key::F7, sendMessages},  {Key::F8, grantRewards},      {Key::F10, takeCarsAway},      {Key::F9, giveItems},
 };
 
 } // namespace

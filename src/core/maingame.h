@@ -36,7 +36,7 @@ public:
     bool fadetoblackactive = false;
     bool initloadtext = false;
     bool dialoguelargevisible = false;
-    std::string DialogueLastResult;
+    std::string DialogueLastResult; // "left", "right" or "center" after a click, and empty while open
     bool controllerenabled = false;
     bool screengamepadactive = false;
     bool RumbleActive = false;

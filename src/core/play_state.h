@@ -68,8 +68,6 @@ struct PlayState {
     bool AreaWarpInProgress = false;
     // Something was bought in the in-game menu, so closing it saves.
     bool SaveMenuClose = false;
-    // Moving the focus between the in-game menu's tabs makes a sound.
-    bool mm1soundplay = true;
 
     // What is in the courier's reach.
     bool HasActiveAreaWarp = false;

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/window.h"
 #include "engine/render/canvas.h"
@@ -58,6 +59,8 @@ Engine::~Engine() {
 void Engine::loadScene(const ComponentRegistry& components) {
     auto baked = std::make_unique<DataTree>(readAsset(assetFolder() + "/scene.bin"));
     scene().load(std::move(baked), components);
+    if (settings.audio == AudioOutput::Device && mixer().isSilent())
+        logLine("There is no sound device, so the game is silent.");
 }
 
 void Engine::step(Drawing drawing) {

@@ -59,8 +59,8 @@ TEST(Debts, APaymentStaysWithinTheDebtAndTheMoney) {
     };
     for (const auto& [wanted, owed, money, expected] : cases) {
         const DebtPayment payment = fitDebtPayment(wanted, owed, money);
-        EXPECT_EQ(std::tie(payment.amount, payment.canLower, payment.canRaise),
-                  std::tie(expected.amount, expected.canLower, expected.canRaise))
+        EXPECT_EQ(std::tie(payment.debtpayamountsel, payment.debtscrollleft, payment.debtscrollright),
+                  std::tie(expected.debtpayamountsel, expected.debtscrollleft, expected.debtscrollright))
             << wanted << " of " << owed << " with " << money;
     }
     EXPECT_EQ(afterForgiveness(Debt::Card, 1), 0);

@@ -22,6 +22,11 @@ GameTest::~GameTest() {
     std::filesystem::remove_all(options.dataFolder, ignored);
 }
 
+void GameTest::laySavedGame(const std::string& name) const {
+    std::filesystem::copy_file(DEDEZODA_SAVES "/" + name + ".txt", dataFile("/DedezodaDuvuSave_0.txt"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 void GameTest::launch() {
     running.emplace(options);
 }

@@ -17,6 +17,8 @@ protected:
     GameTest();
     ~GameTest() override;
 
+    // Puts a file of tests/saves in the first slot, for the next launch.
+    void laySavedGame(const std::string& name) const;
     // Starts the game, or starts it again on the same folder. It stands before its first frame.
     void launch();
     // Launches and has the bot play to where the player may first act in a new game.

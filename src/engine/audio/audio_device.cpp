@@ -1,10 +1,12 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/platform/log.h"
+#include "engine/platform/muted_terminal.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -16,18 +18,24 @@ constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      AudioClip::sampleRate,
                                      0};
 
+// ALSOFT_LOGLEVEL is how somebody asks to hear from the drivers.
+ALCdevice* openDefaultDevice() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const MutedTerminal muted;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(AudioOutput output) {
     if (output == AudioOutput::None) return nullptr;
 
     const bool loopback = output == AudioOutput::Loopback;
-    if (ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDefaultDevice()) {
         if (ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : nullptr))
             return std::make_unique<AudioDevice>(device, context, loopback);
         alcCloseDevice(device);
     }
-    logLine("There is no sound device, so the game is silent.");
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/muted_terminal.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -164,6 +165,7 @@ void Window::setIcon(const std::string& file, int x, int y, PixelSize partSize) 
     constexpr int iconPixels = 128;
     if (headless) return;
     const int zoom = std::max(1, iconPixels / partSize.width);
+    const MutedTerminal muted;
     const Surface picture(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface icon = newSurface({partSize.width * zoom, partSize.height * zoom}, SDL_PIXELFORMAT_ARGB8888);
     if (!picture || !icon) return;

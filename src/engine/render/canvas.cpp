@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include "engine/platform/asset_error.h"
+#include "engine/platform/muted_terminal.h"
 #include "engine/render/sprite_atlas.h"
 
 #include <SDL_image.h>
@@ -45,12 +46,14 @@ SDL_Texture* Canvas::page(int index) {
     if (texture) return texture.get();
 
     const std::string& file = atlas.pageFiles()[index];
+    const MutedTerminal muted;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) throw AssetError("cannot read the picture " + file);
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     // Not "static": the software renderer would run-length encode the page and decode it again for every scaled copy.
-    texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
+    texture.reset(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
     SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_FreeSurface(pixels);
     return texture.get();
@@ -83,7 +86,8 @@ void Canvas::drawPart(const Sprite& sprite, const PixelRect& part, const PixelRe
 
 void Canvas::beginZoomed(PixelSize size) {
     if (!small || size != smallSize) {
-        small.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        small.reset(
+            SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
         smallSize = size;
     }
     SDL_SetRenderTarget(target, small.get());

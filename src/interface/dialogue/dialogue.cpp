@@ -48,10 +48,6 @@ bool Dialogue::isOpen() const {
     return game().dialoguelargevisible;
 }
 
-const std::string& Dialogue::lastResult() const {
-    return game().DialogueLastResult;
-}
-
 Dialogue::Asking Dialogue::ask(const Question& question) {
     OpenDialogueTwo(question);
     waiting = std::make_shared<std::optional<Answer>>();

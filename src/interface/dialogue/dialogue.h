@@ -58,8 +58,6 @@ public:
     void close(bool playsound);
 
     bool isOpen() const;
-    // "left", "right" or "center" after a click, and empty while open.
-    const std::string& lastResult() const;
 
     void OpenDialogueTwo(const Question& question, std::string keyname = {}, bool sound = true);
     void OpenDialogueOne(std::string title, std::string text, std::string centertext, std::string keyname = {},

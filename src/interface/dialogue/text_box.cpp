@@ -3,9 +3,9 @@
 #include "core/audio/sounds.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
-#include "engine/engine.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/controls.h"
+#include "interface/input/devices.h"
 #include "interface/pages/pages.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr std::string_view paging = "TextBoxNext";
 
 // Hidden, they can't turn a page that is still in its reading delay.
 void showNextControls(bool shown) {
-    const bool byTouch = engine().platform().isPhone() && !game().controllerenabled;
+    const bool byTouch = devices().touchOnly();
     pages().ChangeButtonVisible(page, "nexttextbut", shown);
     pages().ChangeWidgetEnable(page, "mobilewidget", shown && byTouch);
     pages().ChangeWidgetEnable(page, "textwidget", shown && !byTouch);

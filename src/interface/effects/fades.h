@@ -5,10 +5,11 @@
 
 class Fades : public Feature {
 public:
+    bool blacktofadeactive = false;
+
     // The screen stays black, and takes all clicks, until BlackToFade has ended.
     Routine FadetoBlack();
     Routine BlackToFade();
-    bool isFadingBack() const { return blacktofadeactive; }
 
     // Types the text into a label, `delay` seconds to a character, and then, once per run, fades in that page's
     // "subtitle". A negative `soundontick` types silently.
@@ -16,9 +17,6 @@ public:
                          int soundontick);
     // `speed` is both the step of the alpha and the seconds between steps.
     Routine TextFadeIn(std::string parent, std::string label, float initdelay, float speed);
-
-private:
-    bool blacktofadeactive = false;
 };
 
 inline Fades& fades() {

@@ -1,13 +1,8 @@
 #include "interface/effects/uianimation.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/game_time.h"
 #include "engine/ui/image.h"
-
-namespace {
-
-constexpr float ticksPerSecond = 60;
-
-} // namespace
 
 void uianimation::configure(Fields& fields) {
     fields.require("mysprite", mysprite);
@@ -34,7 +29,7 @@ Routine uianimation::play() {
     mysprite->setEnabled(true);
     float delay = 0;
     for (std::size_t cindex = 0; cindex < FrameList.size();) {
-        delay += frameTime() * ticksPerSecond;
+        delay += frameTime() * framesPerSecond;
         if (delay >= MaxDelay) {
             delay = 0;
             if (++cindex == FrameList.size()) break;

@@ -12,7 +12,6 @@ constexpr int noon = 12;
 constexpr float shortTip = 52;
 constexpr float mediumTip = 72;
 constexpr float longTip = 82;
-// From here on the player may build and furnish.
 
 std::optional<Tip> deliveryTip(const PlayState& play) {
     if (play.CurrentOrder.empty()) return std::nullopt;

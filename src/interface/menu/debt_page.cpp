@@ -61,20 +61,20 @@ void DebtPage::DebtPayAdjust(double wanted) {
     save().XXMoney = roundToCents(save().XXMoney);
     owed() = afterForgiveness(debtpaymode, roundToCents(owed()));
     payment = fitDebtPayment(wanted, owed(), save().XXMoney);
-    pages().ChangeButtonEnabled(page, "lefticon", payment.canLower);
-    pages().ChangeButtonEnabled(page, "righticon", payment.canRaise);
-    pages().ChangeLabelText(page, "payvalue", formatCurrency(payment.amount));
+    pages().ChangeButtonEnabled(page, "lefticon", payment.debtscrollleft);
+    pages().ChangeButtonEnabled(page, "righticon", payment.debtscrollright);
+    pages().ChangeLabelText(page, "payvalue", formatCurrency(payment.debtpayamountsel));
 }
 
 void DebtPage::DebtPayScroll(int direction) {
     sounds().PlayUISound(Sound::ValueStep);
-    DebtPayAdjust(payment.amount + (direction == -1 ? -debtPaymentStep : debtPaymentStep));
+    DebtPayAdjust(payment.debtpayamountsel + (direction == -1 ? -debtPaymentStep : debtPaymentStep));
 }
 
 void DebtPage::DebtPayAccept() {
-    if (!debtpayopen || payment.amount < oneCent) return;
-    save().XXMoney -= payment.amount;
-    owed() -= payment.amount;
+    if (!debtpayopen || payment.debtpayamountsel < oneCent) return;
+    save().XXMoney -= payment.debtpayamountsel;
+    owed() -= payment.debtpayamountsel;
     open(debtpaymode);
     sounds().PlayUISound(Sound::DebtPaid);
     if (debtpaymode == Debt::Card && owed() == 0) rewards().AddReward("zerobalance");

@@ -10,7 +10,7 @@ public:
 
     void open(Debt which);
     // -1 lowers the amount, anything else raises it.
-    bool canScroll(int direction) const { return direction == -1 ? payment.canLower : payment.canRaise; }
+    bool canScroll(int direction) const { return direction == -1 ? payment.debtscrollleft : payment.debtscrollright; }
     void DebtPayScroll(int direction);
     void DebtPayAccept();
     void DebtPayCancel();

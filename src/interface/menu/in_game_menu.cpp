@@ -25,10 +25,6 @@ void show(std::string_view widget, bool shown) {
     pages().ChangeWidgetEnable(menuPage, widget, shown);
 }
 
-void hideTabPages() {
-    for (const char* widget : {"statuswidget", "rewardcon", "MessageSelect"}) show(widget, false);
-}
-
 // The button can be clicked at moments when its key would not be read.
 bool mayOpen() {
     const bool onFoot = values.GameState == gamestate::maingame || values.GameState == gamestate::dropoff;
@@ -55,19 +51,13 @@ void InGameMenu::MM1Open() {
     game().MainMenuOpen = true;
     MMPreviousState = std::exchange(values.GameState, gamestate::menus);
     sounds().PlayUISound(Sound::PageOpen);
-    clickSilently("status");
+    MM1Click("status", false);
     opened();
 }
 
-void InGameMenu::clickSilently(const std::string& tab) {
-    game().mm1soundplay = false;
-    MM1Click(tab);
-    game().mm1soundplay = true;
-}
-
-void InGameMenu::MM1Click(const std::string& tab) {
+void InGameMenu::MM1Click(const std::string& tab, bool mm1soundplay) {
     if (!game().MainMenuOpen) return;
-    focus(menuTabs).SelectOption(tab, game().mm1soundplay);
+    focus(menuTabs).SelectOption(tab, mm1soundplay);
     if (focus(menuTabs).option(tab)) openTab(tab);
     MM1CloseOpenWidget();
 }
@@ -98,6 +88,10 @@ void InGameMenu::openTab(const std::string& tab) {
     } else if (tab == "exit") {
         close();
     }
+}
+
+void InGameMenu::hideTabPages() {
+    for (const char* widget : {"statuswidget", "rewardcon", "MessageSelect"}) show(widget, false);
 }
 
 void InGameMenu::setTabsInUse(bool inUse) {
@@ -131,7 +125,7 @@ void InGameMenu::goBack() {
     if (chooser)
         closeChooser();
     else
-        clickSilently("exit");
+        MM1Click("exit", false);
 }
 
 void InGameMenu::close() {

@@ -27,7 +27,8 @@ public:
     Signal<> opened;
 
     void MM1Open();
-    void MM1Click(const std::string& tab);
+    // Selects the tab, with the focus sound or without, and opens it.
+    void MM1Click(const std::string& tab, bool mm1soundplay = true);
     // Leaves the chooser that is open, or else the menu.
     void goBack();
     // Null when none is open.
@@ -39,12 +40,12 @@ public:
     void MM1CloseOpenWidget();
     // While something else has the focus, the tabs take neither keys nor clicks.
     static void setTabsInUse(bool inUse);
+    static void hideTabPages();
 
     void reset() override;
 
 private:
     void create() override;
-    void clickSilently(const std::string& tab);
     void openTab(const std::string& tab);
     void open(const Chooser& which);
     void closeChooser();

@@ -52,5 +52,7 @@ DebtPayment fitDebtPayment(double wanted, double owed, double money) {
     const bool atFirstStep = rounded < firstStepLimit;
     const double amount = atFirstStep ? debtPaymentStep : rounded;
     const double most = std::max(0.0, std::min(owed, money));
-    return {.amount = std::min(amount, most), .canLower = !atFirstStep && owed > 0, .canRaise = amount < most};
+    return {.debtpayamountsel = std::min(amount, most),
+            .debtscrollleft = !atFirstStep && owed > 0,
+            .debtscrollright = amount < most};
 }

@@ -23,9 +23,9 @@ inline constexpr double debtPaymentStep = 100;
 double afterForgiveness(Debt kind, double owed);
 
 struct DebtPayment {
-    double amount = 0;
-    bool canLower = false;
-    bool canRaise = false;
+    double debtpayamountsel = 0;
+    bool debtscrollleft = false;
+    bool debtscrollright = false;
 };
 
 // At least one step, but never more than is owed or held.

@@ -5,6 +5,7 @@
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
+#include "core/util/lists.h"
 #include "core/util/text_tools.h"
 #include "engine/scene/fields.h"
 #include "interface/menu/in_game_menu.h"
@@ -63,7 +64,7 @@ void RewardListPage::showRow(int row) const {
         return;
     }
     const std::string& id = rewards().RewardList[index];
-    const bool earned = std::count(save().RewardsEarned.begin(), save().RewardsEarned.end(), id) > 0;
+    const bool earned = contains(save().RewardsEarned, id);
     pages().ChangeLabelText(menuPage, "rwtitle" + number, texts().FindText("rwt" + id));
     pages().ChangeLabelText(menuPage, "rwtext" + number, texts().FindText("rw" + id));
     pages().ChangeLabelText(menuPage, "rwcomplete" + number, texts().FindText(earned ? "complete" : "incomplete"),

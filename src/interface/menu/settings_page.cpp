@@ -28,24 +28,21 @@ constexpr float coarseStep = 0.05F;
 constexpr int framesPerSlide = 6;
 constexpr int buttonStyleCount = static_cast<int>(buttonstyle::Switch) + 1;
 
-struct Row {
-    std::string_view option;
+struct Switch {
+    const char* option;
     const char* handler;
-    // For rows that are a switch.
-    bool SettingsSave::*flag = nullptr;
-    const char* label = nullptr;
+    bool SettingsSave::*flag;
+    const char* label;
+    const char* onKey = "on";
+    const char* offKey = "off";
 };
 
-constexpr Row rows[] = {
-    {"restitle", "SettingsResChange"},
-    {"fulltitle", "SettingsFullScreen", &SettingsSave::FullScreen, "fulltext"},
-    {"musictitle", "MusicVolumeChange"},
-    {"soundtitle", "SoundVolumeChange"},
+constexpr Switch switches[] = {
+    {"fulltitle", "SettingsFullScreen", &SettingsSave::FullScreen, "fulltext", "true", "false"},
     {"rumbletitle", "RumbleChange", &SettingsSave::DoRumble, "rumbletext"},
     {"tipstitle", "TipsChange", &SettingsSave::TipDisplay, "tipstext"},
     {"setttingsswap", "SwapChange", &SettingsSave::SwapConfirmCancel, "swaptext"},
     {"gpsswap", "GPSChange", &SettingsSave::gpsenabled, "gpsswaptext"},
-    {"styleswap", "ButtonStyleChange"},
 };
 
 bool onTitle() {
@@ -56,17 +53,23 @@ bool isLevel(std::string_view row) {
     return row == "musictitle" || row == "soundtitle";
 }
 
-float stepped(float level, float step) {
-    return std::clamp(static_cast<float>(roundToDecimals(level + step, 2)), 0.0F, 1.0F);
+float stepped(float level, SettingsPage::Step step) {
+    const float change = static_cast<float>(step.direction) * (step.fine ? fineStep : coarseStep);
+    return std::clamp(static_cast<float>(roundToDecimals(level + change, 2)), 0.0F, 1.0F);
+}
+
+SettingsPage::Step stepOf(const clickdata* button) {
+    if (!button) return {};
+    return {std::abs(button->StatValue0) == 1 ? button->StatValue0 : 0, button->StringFTC == "x"};
+}
+
+void flip(bool& setting) {
+    setting = !setting;
+    sounds().PlayUISound(Sound::ValueStep);
 }
 
 std::string percentText(float level) {
     return fmt::format("{}%", roundToDecimals(level * 100, 2));
-}
-
-std::string switchText(const Row& row, bool on) {
-    if (row.flag == &SettingsSave::FullScreen) return texts().FindText(on ? "true" : "false");
-    return texts().FindText(on ? "on" : "off");
 }
 
 std::string resolutionText(PixelSize size) {
@@ -87,10 +90,17 @@ void SettingsPage::create() {
         CloseSetings();
         if (!source) sounds().PlayUISound(Sound::PageClose);
     });
-    for (const Row& row : rows)
-        onClick(row.handler, [this, &row](const clickdata* source) {
-            change(row.option, source ? source->StatValue0 : 1, source && source->StringFTC == "x");
-        });
+
+    addRow("restitle", "SettingsResChange", [this](Step step) { SettingsResChange(step); });
+    addRow("musictitle", "MusicVolumeChange", [this](Step step) { MusicVolumeChange(step); });
+    addRow("soundtitle", "SoundVolumeChange", [this](Step step) { SoundVolumeChange(step); });
+    addRow("styleswap", "ButtonStyleChange", [this](Step step) { ButtonStyleChange(step); });
+    for (const Switch& row : switches) addRow(row.option, row.handler, [this, &row](Step) { flip(pending.*row.flag); });
+}
+
+void SettingsPage::addRow(const std::string& option, std::string handler, std::function<void(Step)> changer) {
+    changers[option] = std::move(changer);
+    onClick(std::move(handler), [this, option](const clickdata* button) { change(option, stepOf(button)); });
 }
 
 void SettingsPage::OpenSettingsOne() {
@@ -134,54 +144,49 @@ void SettingsPage::showValues() const {
     pages().ChangeLabelText(page, "soundtext", percentText(pending.SoundVolume));
     pages().ChangeLabelText(page, "bstyletext",
                             texts().FindText(fmt::format("button{}", nameOf(pending.ForceButtonStyle))));
-    for (const Row& row : rows)
-        if (row.flag) pages().ChangeLabelText(page, row.label, switchText(row, pending.*row.flag));
+    for (const Switch& row : switches)
+        pages().ChangeLabelText(page, row.label, texts().FindText(pending.*row.flag ? row.onKey : row.offKey));
 }
 
 void SettingsPage::stepSelectedRow(int direction) {
     const std::string& row = focus(group).SelectedOption;
-    if (!isLevel(row)) change(row, direction, false);
+    if (!isLevel(row)) change(row, {direction});
 }
 
 void SettingsPage::slideSelectedRow(int direction) {
     if (++settinsxdelay < framesPerSlide) return;
     settinsxdelay = 0;
     const std::string& row = focus(group).SelectedOption;
-    if (isLevel(row)) change(row, direction, true);
+    if (isLevel(row)) change(row, {direction, true});
 }
 
-void SettingsPage::change(std::string_view row, int direction, bool fine) {
-    const ControlSelectSub* option = focus(group).option(row);
-    if (!SettingsOpen || !option) return;
-    if (!option->isenabled) return sounds().PlayUISound(Sound::WrongPick);
+void SettingsPage::change(const std::string& row, Step step) {
+    if (!SettingsOpen) return;
+    if (!focus(group).option(row)->isenabled) return sounds().PlayUISound(Sound::WrongPick);
     focus(group).SelectOption(row, false);
-
-    const int step = direction == 1 || direction == -1 ? direction : 0;
-    if (isLevel(row)) {
-        const float amount = step * (fine ? fineStep : coarseStep);
-        row == "musictitle" ? MusicVolumeChange(amount) : SoundVolumeChange(amount);
-        return showValues();
-    }
-    if (row == "restitle") {
-        resselected = std::clamp<int>(resselected + step, 0, SettingsResAvailable.size() - 1);
-    } else if (row == "styleswap") {
-        const int next = static_cast<int>(pending.ForceButtonStyle) + (step < 0 ? buttonStyleCount - 1 : 1);
-        pending.ForceButtonStyle = static_cast<buttonstyle>(next % buttonStyleCount);
-    }
-    for (const Row& each : rows)
-        if (each.option == row && each.flag) pending.*each.flag = !(pending.*each.flag);
-    sounds().PlayUISound(Sound::ValueStep);
+    changers.at(row)(step);
     showValues();
 }
 
-void SettingsPage::MusicVolumeChange(float step) {
+void SettingsPage::SettingsResChange(Step step) {
+    resselected = std::clamp<int>(resselected + step.direction, 0, SettingsResAvailable.size() - 1);
+    sounds().PlayUISound(Sound::ValueStep);
+}
+
+void SettingsPage::ButtonStyleChange(Step step) {
+    const int next = static_cast<int>(pending.ForceButtonStyle) + (step.direction < 0 ? buttonStyleCount - 1 : 1);
+    pending.ForceButtonStyle = static_cast<buttonstyle>(next % buttonStyleCount);
+    sounds().PlayUISound(Sound::ValueStep);
+}
+
+void SettingsPage::MusicVolumeChange(Step step) {
     float& level = pending.MusicVolume;
     if (level > 0 && level < 1) sounds().PlayUISound(Sound::ValueStep);
     level = stepped(level, step);
     music().MainMusic.setVolume(level);
 }
 
-void SettingsPage::SoundVolumeChange(float step) {
+void SettingsPage::SoundVolumeChange(Step step) {
     float& level = pending.SoundVolume;
     level = stepped(level, step);
     if (level > fineStep && level < 1) sounds().PlayUISound(Sound::ValueStep, 1, false, true, level);
@@ -197,8 +202,9 @@ void SettingsPage::AcceptSettings() {
     devices().RefreshIcon(true);
 }
 
+// With the size's row untouched, leaving full screen brings back the window that there was before.
 void SettingsPage::applyScreenMode() const {
-    if (pending.FullScreen != game().Settings.FullScreen) engine().window().setFullScreen(pending.FullScreen);
+    engine().window().setFullScreen(pending.FullScreen);
     if (resselected != resolutionAtOpening) engine().window().resize(SettingsResAvailable[resselected]);
 }
 

@@ -7,11 +7,17 @@
 #include "engine/math/vec2.h"
 #include "engine/scene/signal.h"
 
+#include <map>
 #include <vector>
 
 class SettingsPage : public Feature {
 public:
     static constexpr std::string_view group = "SettingsOptions";
+
+    struct Step {
+        int direction = 0; // -1, 0 or 1
+        bool fine = false;
+    };
 
     bool SettingsOpen = false;
     // Also after accepting, when the screen may have a new size.
@@ -33,10 +39,14 @@ private:
     void showValues() const;
     void applyScreenMode() const;
 
-    void change(std::string_view row, int direction, bool fine);
-    void MusicVolumeChange(float step);
-    void SoundVolumeChange(float step);
+    void addRow(const std::string& option, std::string handler, std::function<void(Step)> changer);
+    void change(const std::string& row, Step step);
+    void SettingsResChange(Step step);
+    void ButtonStyleChange(Step step);
+    void MusicVolumeChange(Step step);
+    void SoundVolumeChange(Step step);
 
+    std::map<std::string, std::function<void(Step)>> changers; // by the row's option
     SettingsSave pending;
     std::vector<PixelSize> SettingsResAvailable;
     int resselected = 0;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float slideTicksPerSecond = 60;
 constexpr float fadeTicksPerSecond = 30;
 constexpr float instantSlideSpeed = 0.99F;
 constexpr float shortestSlideDelay = 0.01F;
@@ -161,7 +160,7 @@ void menuparent::SpecGOActive(std::string_view child, bool on) {
     if (Object* found = object().child(child))
         found->setActive(on);
     else
-        DebugLog(fmt::format("no such child: {} {}", child, name()), LogLevel::System);
+        DebugLog(fmt::format("no spec go: {} {}", child, name()), LogLevel::System);
 }
 
 void menuparent::ChangeActive(bool isactive) {
@@ -192,7 +191,7 @@ Routine menuparent::DoMove(Vec2 offset, float speed, float delay) {
     if (delay > shortestSlideDelay) co_await seconds(delay);
     const Vec2 from = object().localPosition();
     for (float progress = 0; progress < 1 && speed < instantSlideSpeed;) {
-        progress += speed * slideTicksPerSecond * frameTime();
+        progress += speed * framesPerSecond * frameTime();
         SetPosition(from + offset * std::clamp(progress, 0.0F, 1.0F));
         co_await endOfFrame();
     }
@@ -201,8 +200,8 @@ Routine menuparent::DoMove(Vec2 offset, float speed, float delay) {
     if (FinishMoving) std::exchange(FinishMoving, nullptr)();
 }
 
-void menuparent::startFade(float from, float speed) {
-    if (!std::exchange(AlphaChange, true)) startRoutine(fade(from, speed));
+void menuparent::startFade(Routine routine) {
+    if (!std::exchange(AlphaChange, true)) startRoutine(std::move(routine));
 }
 
 Routine menuparent::fade(float alpha, float speed) {

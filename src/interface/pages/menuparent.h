@@ -57,8 +57,8 @@ public:
     void RestoreDefault() { SetPosition(DefaultPosition); }
     // Slides by that offset, covering the share `speed` of the way in each sixtieth of a second.
     void SetTarget(float xoffset, float yoffset, float speed, float delay);
-    void FadeOut(float speed) { startFade(1, -speed); }
-    void FadeIn(float speed) { startFade(0, speed); }
+    void FadeOut(float speed) { startFade(FadeOutCor(speed)); }
+    void FadeIn(float speed) { startFade(FadeInCor(speed)); }
     void SetAlpha(float alpha);
 
 private:
@@ -73,7 +73,9 @@ private:
     T* find(const Index<T>& index, std::string_view target, std::string_view complaint) const;
     Button* findButton(std::string_view target, std::string_view complaint) const;
     Routine DoMove(Vec2 offset, float speed, float delay);
-    void startFade(float from, float speed);
+    void startFade(Routine routine);
+    Routine FadeOutCor(float speed) { return fade(1, -speed); }
+    Routine FadeInCor(float speed) { return fade(0, speed); }
     Routine fade(float alpha, float speed);
 
     bool HideAtStart = true;

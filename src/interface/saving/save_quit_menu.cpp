@@ -2,24 +2,18 @@
 
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
-#include "core/click_handlers.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/focus/focus_group.h"
 #include "interface/input/touch_pad.h"
+#include "interface/menu/in_game_menu.h"
 #include "interface/pages/pages.h"
 #include "interface/title/title_menu.h"
 
 namespace {
 
-constexpr std::string_view page = "SM1";
-constexpr std::string_view tabs = "mm1widget";
 constexpr double quittingSeconds = 3;
-
-void closeInGameMenu() {
-    clickHandlers().callWithWord("MM1Click", "exit");
-}
 
 } // namespace
 
@@ -31,33 +25,28 @@ void SaveQuitMenu::create() {
 }
 
 void SaveQuitMenu::OpenSQMenu() {
-    pages().ChangeWidgetEnable(page, group, true);
+    pages().ChangeWidgetEnable(menuPage, group, true);
     focus(group).SetActive(true);
-    focus(tabs).SetActive(false);
+    InGameMenu::setTabsInUse(false);
     sqmenuopen = true;
-    focus(tabs).DisableAllButton();
     focus(group).SelectOption("SaveOnly", true);
     sounds().PlayUISound(Sound::PageOpen);
-    for (const char* widget : {"statuswidget", "rewardcon", "MessageSelect"})
-        pages().ChangeWidgetEnable(page, widget, false);
+    InGameMenu::hideTabPages();
 }
 
 void SaveQuitMenu::CloseSQMenu() {
     focus(group).SetActive(false);
-    focus(tabs).SetActive(true);
-    pages().ChangeWidgetEnable(page, group, false);
-    focus(tabs).EnableAllButtons();
+    InGameMenu::setTabsInUse(true);
+    pages().ChangeWidgetEnable(menuPage, group, false);
     sqmenuopen = false;
     sounds().PlayUISound(Sound::PageClose);
-    pages().ChangeWidgetEnable(page, "openclosewidget", true);
+    pages().ChangeWidgetEnable(menuPage, "openclosewidget", true);
 }
 
 void SaveQuitMenu::SQSaveOnly() {
     game().SubmitMiscInfo();
     CloseSQMenu();
-    game().mm1soundplay = false;
-    closeInGameMenu();
-    game().mm1soundplay = true;
+    inGameMenu().MM1Click("exit", false);
     sounds().PlayUISound(Sound::Saved);
 }
 
@@ -74,7 +63,7 @@ Routine SaveQuitMenu::InGameQuit() {
     touchPad().HideGamePad();
     co_await seconds(quittingSeconds);
 
-    closeInGameMenu();
+    inGameMenu().MM1Click("exit");
     values.GameState = gamestate::titlescreen;
     game().CurrentOrder.clear();
     game().hascurrentoder = false;

@@ -78,7 +78,7 @@ void saveAndQuit(Bot& bot) {
 void payDebt(Bot& bot, Debt which, double keep) {
     enter(bot, "debtpay", debtChooser, which == Debt::House ? "OpenHouseDebtPay" : "OpenCCDebtPay");
     const double& owed = which == Debt::House ? save().HDebt : save().CCDebt;
-    const auto nextPayment = [&] { return fitDebtPayment(debtPaymentStep, owed, save().XXMoney).amount; };
+    const auto nextPayment = [&] { return fitDebtPayment(debtPaymentStep, owed, save().XXMoney).debtpayamountsel; };
     while (nextPayment() > 0 && save().XXMoney - nextPayment() >= keep) {
         const double before = owed;
         bot.use(Action::Confirm, "DebtPayMain", "rightbutton");

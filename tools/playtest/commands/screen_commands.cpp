@@ -115,7 +115,18 @@ void expectFits(const Call&) {
             rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.width && rect.y + rect.height <= screen.height;
         if (!inside || !ui().textFits(*label)) clipped += ' ' + pageOf(label->object()) + '/' + label->object().name();
     }
-    if (!clipped.empty()) throw Failure("clipped:" + clipped);
+    if (!clipped.empty())
+        throw Failure("clipped at " + std::to_string(screen.width) + 'x' + std::to_string(screen.height) + ':' +
+                      clipped);
+}
+
+void expectFitsAllScreens(const Call& call) {
+    for (const PixelSize size :
+         {PixelSize{640, 360}, {1024, 768}, {1280, 720}, {2560, 1080}, engine().window().size()}) {
+        engine().window().resize(size);
+        call.test.step();
+        expectFits(call);
+    }
 }
 
 } // namespace
@@ -127,5 +138,6 @@ void addScreenCommands(CommandTable& table) {
                   {"show", show},
                   {"hide", hide},
                   {"call", callHandler},
-                  {"expect-fits", expectFits}});
+                  {"expect-fits", expectFits},
+                  {"expect-fits-all-screens", expectFitsAllScreens}});
 }

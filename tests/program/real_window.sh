@@ -1,0 +1,26 @@
+# A display of the test's own, with a window manager, and a keyboard to press keys on. Sourced after common.sh.
+
+skipped=77
+for tool in Xvfb openbox xdotool; do
+    command -v $tool >/dev/null || { echo "$tool isn't installed" && exit $skipped; }
+done
+
+desktop=1600x900
+Xvfb -displayfd 3 -screen 0 ${desktop}x24 3>"$folder/display" 2>/dev/null &
+started+=($!)
+await "the display" test -s "$folder/display"
+export DISPLAY=:$(cat "$folder/display")
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+HOME=$folder openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
+started+=($!)
+await "the window manager" test -e "$folder/managed"
+
+# Slowly enough for each key to have a frame of its own.
+press() {
+    for key; do xdotool keydown "$key" sleep 0.15 keyup "$key" sleep 0.15; done
+}
+
+window_is() {
+    xdotool search --onlyvisible --name "Dedezoda Duvu" getwindowgeometry | grep -q "Geometry: $1\$"
+}

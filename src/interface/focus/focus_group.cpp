@@ -82,14 +82,14 @@ void ControllerSelectParent::SelectOption(std::string_view id, bool playsound) {
 }
 
 bool ControllerSelectParent::standsOnEnabled() const {
-    return currentindex < count() && OptionList[currentindex]->isenabled;
+    return currentindex < numberOfOption() && OptionList[currentindex]->isenabled;
 }
 
 void ControllerSelectParent::DoScroll(int direction) {
     if (!isactive || OptionList.empty()) return;
     const int step = direction == -1 ? -1 : 1;
-    for (int moves = std::max(mostScrollMoves, count()); moves > 0; --moves) {
-        currentindex = (currentindex + step + count()) % count();
+    for (int moves = std::max(mostScrollMoves, numberOfOption()); moves > 0; --moves) {
+        currentindex = (currentindex + step + numberOfOption()) % numberOfOption();
         if (standsOnEnabled()) break;
     }
     SelectOption(OptionList[currentindex]->idname, true);
@@ -99,7 +99,7 @@ void ControllerSelectParent::DoScrollMulti(int direction, int amount) {
     if (!isactive || OptionList.empty() || amount <= 0) return;
     const int step = direction == -1 ? -1 : 1;
     const int from = currentindex;
-    currentindex = std::clamp(from + step * amount, 0, count() - 1);
+    currentindex = std::clamp(from + step * amount, 0, numberOfOption() - 1);
     while (currentindex != from && !standsOnEnabled()) currentindex -= step;
     SelectOption(OptionList[currentindex]->idname, true);
 }
@@ -119,7 +119,7 @@ void ControllerSelectParent::enableButtons(bool enabled) {
 }
 
 void ControllerSelectParent::selectNearest(int from, int step, bool playsound) {
-    for (int index = from; index >= 0 && index < count(); index += step) {
+    for (int index = from; index >= 0 && index < numberOfOption(); index += step) {
         if (!OptionList[index]->isenabled) continue;
         currentindex = index;
         return SelectOption(OptionList[index]->idname, playsound);

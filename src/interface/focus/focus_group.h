@@ -60,7 +60,7 @@ private:
     void enableButtons(bool enabled);
     void selectNearest(int from, int step, bool playsound);
     bool standsOnEnabled() const;
-    int count() const { return static_cast<int>(OptionList.size()); }
+    int numberOfOption() const { return static_cast<int>(OptionList.size()); }
 
     std::string mmparent;
 };

@@ -11,15 +11,18 @@
 
 namespace {
 
-// The left channel of a clip.
+// A clip's samples. What takes no channel measures the left one.
 struct Waveform {
     explicit Waveform(const AudioClip& clip) : bytes(readAsset(clip.path)), length(clip.length) {}
 
-    double operator[](int index) const {
+    double sample(int index, int channel) const {
         std::int16_t value = 0;
-        std::memcpy(&value, bytes.data() + AudioClip::headerBytes + index * AudioClip::bytesPerSample, sizeof value);
+        const char* both = bytes.data() + AudioClip::headerBytes + index * AudioClip::bytesPerSample;
+        std::memcpy(&value, both + channel * sizeof value, sizeof value);
         return value / 32768.0;
     }
+
+    double operator[](int index) const { return sample(index, 0); }
 
     double decibels(int from, int count) const {
         double energy = 1e-9;
@@ -33,9 +36,17 @@ struct Waveform {
         return loudest;
     }
 
+    double quietestDecibels(int window) const {
+        double quietest = 0;
+        for (int from = 0; from + window <= length; from += window)
+            quietest = std::min(quietest, decibels(from, window));
+        return quietest;
+    }
+
+    // Of both channels, since a part may be panned to the right.
     double peak() const {
         double most = 0;
-        for (int i = 0; i < length; ++i) most = std::max(most, std::abs((*this)[i]));
+        for (int i = 0; i < length; ++i) most = std::max({most, std::abs(sample(i, 0)), std::abs(sample(i, 1))});
         return most;
     }
 
@@ -77,15 +88,18 @@ TEST(Clips, EveryEffectIsThereAudibleUnclippedAndItsOwn) {
     }
 }
 
-TEST(Clips, EveryTuneIsLongEvenAndSeamlessAndItsIntroEndsOnARest) {
+TEST(Clips, EveryTuneIsItsOwnLongEvenAndSeamlessAndItsIntroEndsOnARest) {
     constexpr int introOffset = 10;
     Mixer mixer(DEDEZODA_ASSETS, AudioOutput::None);
+    std::set<std::string> seen;
     for (int track = 0; Track{track} <= Track::Title; ++track) {
         SCOPED_TRACE(track);
         const AudioClip* clip = mixer.findClip("music/" + std::to_string(track));
         ASSERT_NE(clip, nullptr);
         const Waveform loop(*clip);
+        EXPECT_TRUE(seen.insert(loop.bytes).second);
         EXPECT_GE(clip->seconds(), 45);
+        EXPECT_GT(loop.quietestDecibels(10 * tenthOfASecond), -35);
         EXPECT_LT(loop.peak(), 0.95);
         EXPECT_NEAR(loop.decibels(0, loop.length), -16.5, 2);
         EXPECT_TRUE(loop.loopsCleanly());
@@ -94,6 +108,7 @@ TEST(Clips, EveryTuneIsLongEvenAndSeamlessAndItsIntroEndsOnARest) {
         clip = mixer.findClip("music/" + std::to_string(track + introOffset));
         ASSERT_NE(clip, nullptr);
         const Waveform intro(*clip);
+        EXPECT_TRUE(seen.insert(intro.bytes).second);
         EXPECT_LT(intro.peak(), 0.95);
         EXPECT_NEAR(intro.loudestDecibels(10 * tenthOfASecond), -16.5, 4);
         EXPECT_LT(intro.decibels(intro.length - 3 * tenthOfASecond, 3 * tenthOfASecond), -35);

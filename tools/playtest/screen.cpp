@@ -8,16 +8,12 @@
 #include "interface/pages/menuparent.h"
 #include "playtest/failure.h"
 
+#include <algorithm>
+
 namespace {
 
-Vec2 middleOf(const Widget& shown) {
-    const PixelRect rect = ui().pixelRect(shown).value();
+Vec2 middleOf(PixelRect rect) {
     return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
-}
-
-bool isReachable(const Widget& shown) {
-    const Button* button = shown.object().get<Button>();
-    return button && button->isEnabled() && ui().widgetAt(middleOf(shown)) == &shown;
 }
 
 } // namespace
@@ -39,7 +35,7 @@ Widget* shownWidget(const std::string& page, const std::string& child) {
 
 std::optional<Vec2> pixelOf(const std::string& page, const std::string& child) {
     const Widget* widget = shownWidget(page, child);
-    return widget ? std::optional(middleOf(*widget)) : std::nullopt;
+    return widget ? std::optional(middleOf(ui().pixelRect(*widget).value())) : std::nullopt;
 }
 
 Vec2 shownPixelOf(const std::string& page, const std::string& child) {
@@ -49,14 +45,21 @@ Vec2 shownPixelOf(const std::string& page, const std::string& child) {
 }
 
 bool canClick(const std::string& page, const std::string& child) {
-    const Widget* widget = shownWidget(page, child);
-    return widget && isReachable(*widget);
+    const auto isIt = [&](const ReachableButton& button) { return button.name == child && button.page == page; };
+    return std::ranges::any_of(reachableButtons(), isIt);
 }
 
 std::vector<ReachableButton> reachableButtons() {
+    const std::vector<Placement> placed = ui().placements();
+    const ScreenLayout screen = ui().screen();
+    const Rect window = Rect::around({}, screen.layoutSize());
     std::vector<ReachableButton> found;
-    for (const Widget* widget : ui().widgetsOnScreen())
-        if (isReachable(*widget))
-            found.insert(found.begin(), {pageOf(widget->object()), widget->object().name(), middleOf(*widget)});
+    for (auto place = placed.rbegin(); place != placed.rend(); ++place) {
+        const Vec2 middle = place->rect.center();
+        if (!place->button || !place->button->isEnabled() || place->color.a <= 0 || !window.contains(middle)) continue;
+        const Object& object = place->widget->object();
+        if (clickedWidget(placed, middle) == place->widget)
+            found.push_back({pageOf(object), object.name(), middleOf(screen.toPixels(place->rect))});
+    }
     return found;
 }

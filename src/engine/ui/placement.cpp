@@ -78,6 +78,12 @@ std::vector<Placement> placeWidgets(std::vector<const Panel*> panels) {
     return placed;
 }
 
+Widget* clickedWidget(const std::vector<Placement>& placed, Vec2 point) {
+    for (auto place = placed.rbegin(); place != placed.rend(); ++place)
+        if (place->widget->blocksClicks() && place->contains(point)) return place->widget;
+    return nullptr;
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
     return {min, {std::max(min.x, std::min(a.max.x, b.max.x)), std::max(min.y, std::min(a.max.y, b.max.y))}};

@@ -30,5 +30,7 @@ struct Placement {
 
 // The widgets that these panels show, from back to front. Branches that are switched off aren't looked at.
 std::vector<Placement> placeWidgets(std::vector<const Panel*> panels);
+// The topmost of them that takes a click on that point of the layout, or null.
+Widget* clickedWidget(const std::vector<Placement>& placed, Vec2 point);
 
 Rect intersection(const Rect& a, const Rect& b);

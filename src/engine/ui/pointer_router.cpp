@@ -22,12 +22,14 @@ T* partOf(const Object* object) {
 
 } // namespace
 
-Object* PointerRouter::objectAt(Vec2 pixel) const {
-    const Widget* widget = owner.widgetAt(pixel);
+Object* PointerRouter::objectAt(Vec2 pixel) {
+    if (placed.empty()) placed = owner.placements();
+    const Widget* widget = clickedWidget(placed, owner.screen().toLayout(pixel));
     return widget ? &widget->object() : nullptr;
 }
 
 void PointerRouter::route(Input& input) {
+    placed.clear();
     followMouse(input);
     follow(mouseId, input.mouse());
     for (const Pointer& finger : input.fingers()) follow(finger.id, finger);

@@ -7,6 +7,7 @@
 
 #include "engine/math/vec2.h"
 #include "engine/scene/handle.h"
+#include "engine/ui/placement.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,10 +42,12 @@ private:
     void move(std::int64_t id, Vec2 pixel);
     void release(std::int64_t id);
     bool clickNext();
-    Object* objectAt(Vec2 pixel) const;
+    Object* objectAt(Vec2 pixel);
     void drag(Touch& touch, Vec2 pixel);
 
     Ui& owner;
+    // Worked out once in a frame, and only if something points. Nothing is clicked until the last use of it.
+    std::vector<Placement> placed;
     std::vector<Touch> touches;
     // Let go over the button that they pressed.
     std::vector<Touch> clicks;

@@ -69,11 +69,7 @@ std::optional<PixelRect> Ui::pixelRect(const Widget& widget) const {
 }
 
 Widget* Ui::widgetAt(Vec2 pixel) const {
-    const Vec2 point = screen().toLayout(pixel);
-    const std::vector<Placement> placed = placements();
-    for (auto place = placed.rbegin(); place != placed.rend(); ++place)
-        if (place->widget->blocksClicks() && place->contains(point)) return place->widget;
-    return nullptr;
+    return clickedWidget(placements(), screen().toLayout(pixel));
 }
 
 TextLayout Ui::layOut(const Label& label) const {

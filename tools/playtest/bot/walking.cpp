@@ -40,11 +40,19 @@ bool walkLeg(Bot& bot, const WalkMap::Leg& leg) {
     return true;
 }
 
+// A player may have left the courier in a gap that the bot would never choose.
+std::optional<std::vector<WalkMap::Leg>> planWay(const WalkMap::Goal& goal) {
+    for (const WalkMap::Precision precision : {WalkMap::forWalking, WalkMap::exact}) {
+        const WalkMap map(courier().position(), areas().ActiveInterior->bounds().value(), precision);
+        if (const std::optional<Vec2> end = map.nearest(goal)) return map.wayTo(*end);
+    }
+    return std::nullopt;
+}
+
 void followPlan(Bot& bot, const WalkMap::Goal& goal) {
-    const WalkMap map(courier().position(), areas().ActiveInterior->bounds().value());
-    const std::optional<Vec2> end = map.nearest(goal);
-    if (!end) return bot.step(framesBetweenPlans);
-    for (const WalkMap::Leg& leg : map.wayTo(*end))
+    const std::optional<std::vector<WalkMap::Leg>> way = planWay(goal);
+    if (!way) return bot.step(framesBetweenPlans);
+    for (const WalkMap::Leg& leg : *way)
         if (!walkLeg(bot, leg)) break;
     holdDirection(bot, MoveDirection::none);
     bot.step();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int longestBout = 20'000;
+constexpr int longestBouts[] = {300, 3000, 20'000};
 constexpr int longestSpells[] = {30, 300, 3000};
 constexpr int longestHelp = 900;
 
@@ -57,7 +57,7 @@ bool Bouts::playFrom(const Start& start, int frames) {
 void Bouts::playFromAnywhere(int frames) {
     while (monkeyFrames() < frames) {
         const int left = frames - static_cast<int>(monkeyFrames());
-        playFrom(random.pick(allStarts()), std::min(left, random.range(1, longestBout)));
+        playFrom(random.pick(allStarts()), std::min(left, random.range(1, random.pick(longestBouts))));
     }
 }
 
@@ -85,7 +85,7 @@ void Bouts::proveWhole(Bot& bot) {
     if (save().deliveries() <= before) bot.fail("finished a run that counted for nothing");
 
     expectAllAtRest(bot);
-    expectNoOverdraft();
+    expectSoundFrame();
     expectSavesLoad();
     if (!test.complaints().empty()) throw Failure("the log has \"" + test.complaints().front() + '"');
 }

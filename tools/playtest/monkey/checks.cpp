@@ -1,6 +1,7 @@
 #include "playtest/monkey/checks.h"
 
 #include "core/maingame.h"
+#include "delivery/orders/stacked_offer.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui.h"
@@ -41,8 +42,29 @@ std::string leftover() {
 
 } // namespace
 
-void expectNoOverdraft() {
+void expectSoundFrame() {
     if (!(save().XXMoney >= 0)) throw Failure(fmt::format("the money is {}", save().XXMoney));
+
+    const maingame& state = game();
+    const std::pair<const char*, bool> modes[] = {
+        {"the title", values.GameState == gamestate::titlescreen},
+        {"the menu", state.MainMenuOpen},
+        {"the order screen", values.GameState == gamestate::startdeliver},
+        {"a stacked offer", stackedOffer().isShown()},
+        {"the prep game", values.GameState == gamestate::prepgame},
+        {"a freshness game", state.pufgrunning},
+        {"the drive", values.GameState == gamestate::driving},
+        {"a door visit", state.fooddropprogress},
+        {"the plot menu", state.nccustumopen},
+        {"the furnishing menu", state.housecopen},
+        {"a story scene", state.StoryMode},
+        {"a chat", state.TextDialogueOpen && !state.StoryMode && !state.fooddropprogress && !state.pufgrunning},
+        {"an area move", state.AreaWarpInProgress && !state.StoryMode && values.GameState != gamestate::driving}};
+    const char* first = nullptr;
+    for (const auto& [mode, isOn] : modes) {
+        if (isOn && first) throw Failure(fmt::format("{} and {} are under way at once", first, mode));
+        if (isOn) first = mode;
+    }
 }
 
 void expectSavesLoad() {

@@ -43,7 +43,7 @@ constexpr const char* typedTexts[] = {"a",
 constexpr PixelSize screens[] = {{1280, 720},  {640, 360},  {1920, 1080}, {1024, 768},
                                  {2560, 1080}, {720, 1280}, {853, 481}};
 constexpr int pauses[] = {1, 3, 8, 20, 45};
-constexpr int framesPerDraw = 500;
+constexpr int framesPerDraw = 1500;
 
 } // namespace
 
@@ -80,7 +80,7 @@ void Monkey::step(int frames) {
         test.step();
         ++played;
         if (oneIn(framesPerDraw)) engine().draw();
-        expectNoOverdraft();
+        expectSoundFrame();
         while (!releases.empty() && releases.begin()->first <= played) releases.extract(releases.begin()).mapped()();
     }
 }

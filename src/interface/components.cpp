@@ -5,7 +5,10 @@
 #include "interface/dialogue/text_box.h"
 #include "interface/effects/fades.h"
 #include "interface/effects/fillbar.h"
+#include "interface/effects/fountain.h"
 #include "interface/effects/itemthrob.h"
+#include "interface/effects/pop_on_change.h"
+#include "interface/input/beside_icon.h"
 #include "interface/effects/pointers.h"
 #include "interface/effects/uianimation.h"
 #include "interface/focus/focus_group.h"
@@ -74,8 +77,11 @@ void registerInterfaceComponents(ComponentRegistry& registry) {
     registry.add<pointerbobworld>("pointerbobworld");
     registry.add<uianimation>("uianimation");
     registry.add<itemthrob>("itemthrob");
+    registry.add<PopOnChange>("PopOnChange");
+    registry.add<Fountain>("Fountain");
     registry.add<fillbar>("fillbar");
     registry.add<AutoIcon>("AutoIcon");
+    registry.add<BesideIcon>("BesideIcon");
     registry.add<dpadbutton>("dpadbutton");
     registry.add<hidemobile>("hidemobile");
     registry.add<gamepadmouse>("gamepadmouse");

@@ -91,7 +91,7 @@ TEST_F(Menu, RewardsAreAnnouncedInTurn) {
     rewards().AddReward("Chat1");
     rewards().AddReward("Chat2");
     const std::string first = label("AreaWarpParent", "rewardtext");
-    EXPECT_EQ(first, "Reward earned: " + texts().FindText("rwtChat1"));
+    EXPECT_EQ(first, "Reward earned:\n" + texts().FindText("rwtChat1"));
     step(200);
     EXPECT_NE(label("AreaWarpParent", "rewardtext"), first);
     EXPECT_NE(label("AreaWarpParent", "rewardtext"), "");

@@ -27,6 +27,7 @@ void showAddress(std::string text, std::string_view actionKey = {}) {
     enableMenuButton(false);
     pages().ChangeWidgetEnable(page, "AddressWidget", true);
     pages().ChangeLabelText(page, "addresstext", std::move(text));
+    pages().ChangeWidgetEnable(page, "addressicon", !actionKey.empty());
     actionKey.empty() ? withdrawInteraction() : offerInteraction(actionKey);
 }
 

@@ -9,10 +9,13 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/controls.h"
 #include "interface/input/devices.h"
 #include "interface/pages/pages.h"
+#include "interface/pages/text_colors.h"
 #include "town/figures/mc_move.h"
 
 #include <algorithm>
@@ -26,11 +29,9 @@ constexpr float topRating = 5;
 constexpr int educationPercent = 5;
 
 constexpr Color plain{};
-constexpr Color gain = Color::rgb(0xc2e57a);
-constexpr Color loss = Color::rgb(0xff8f6b);
 
 Color colorOf(double change) {
-    return change > 0 ? gain : change < 0 ? loss : plain;
+    return change > 0 ? goodNewsColor : change < 0 ? badNewsColor : plain;
 }
 
 DeliverOrder& order() {
@@ -73,6 +74,10 @@ void strikeVictoryPose() {
 
 } // namespace
 
+void ResultsPanel::configure(Fields& fields) {
+    fields.require("stars", stars);
+}
+
 void ResultsPanel::create() {
     onClick("DHCloseResults", [this] {
         if (awaitsClosing()) game().dhresultsopen = false;
@@ -96,6 +101,8 @@ void ResultsPanel::open() {
     values.IgnoreInput = false;
     game().CanOpenCustum = game().CanOpenMenu = false;
     for (int line = 0; line < lineCount; ++line) pages().ChangeLabelText(page, labelOf(line), "");
+    stars->setFillAmount(0);
+    pages().ChangeWidgetEnable(page, "coinfountain", false);
     pages().ChangeWidgetEnable(page, "DHFinal", true);
     pages().ChangeButtonVisible(page, "closeresults", false);
     pages().ChangeWidgetEnable(page, "holdconfirmplate", true);
@@ -110,7 +117,7 @@ Routine ResultsPanel::writeRating(TalkOutcome talk) {
 
     const std::array checks{order().WellPrepared, order().PickedUpOnTime, order().DroppedOffOnTime};
     for (const bool passed : checks) {
-        co_await writeLine(texts().FindText(passed ? "ontime" : "late"), passed ? gain : loss);
+        co_await writeLine(texts().FindText(passed ? "ontime" : "late"), passed ? goodNewsColor : badNewsColor);
         save().CustomerRating += talk.scores.change(passed);
     }
 
@@ -128,6 +135,7 @@ Routine ResultsPanel::writeRating(TalkOutcome talk) {
     const float rating = std::clamp(save().CustomerRating, 0.0F, topRating);
     co_await writeLine(LargeString(rating, 2), colorOf(rating - talk.startrating));
     save().CustomerRating = rating;
+    stars->setFillAmount(rating / topRating);
 }
 
 Routine ResultsPanel::writePay(TalkOutcome talk) {
@@ -144,7 +152,7 @@ Routine ResultsPanel::writePay(TalkOutcome talk) {
     const float othermulti = otherBonus(save(), game().Settings.gpsenabled);
     co_await writeLine(percent(othermulti), colorOf(othermulti));
 
-    const Color costColor = carriesCosts() ? loss : plain;
+    const Color costColor = carriesCosts() ? badNewsColor : plain;
     co_await writeLine(runFigure("$", order().CarFuelCosts), costColor);
     co_await writeLine(runFigure("$", order().CarMaintCosts), costColor);
 
@@ -152,6 +160,7 @@ Routine ResultsPanel::writePay(TalkOutcome talk) {
     if (carriesCosts()) finalpay = chargeCosts(finalpay, order(), save());
     co_await writeLine(formatCurrency(finalpay), colorOf(finalpay));
     creditPay(finalpay);
+    pages().ChangeWidgetEnable(page, "coinfountain", finalpay > 0);
 }
 
 Routine ResultsPanel::waitForClosing() {

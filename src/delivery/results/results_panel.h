@@ -6,6 +6,8 @@
 #include "delivery/door/service_rules.h"
 #include "engine/math/color.h"
 
+class Image;
+
 class ResultsPanel : public Feature {
 public:
     // What the last delivery added to the money.
@@ -21,6 +23,7 @@ public:
 private:
     enum class Stage { Closed, Writing, Written };
 
+    void configure(Fields& fields) override;
     void create() override;
     void open();
     Routine writeRating(TalkOutcome talk);
@@ -34,6 +37,7 @@ private:
     bool takesItsTime();
     void write(std::string text, Color color);
 
+    Handle<Image> stars;
     Stage stage = Stage::Closed;
     bool hasdelay = true;
     // The next line's number.

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "interface/menu/in_game_menu.h"
 #include "interface/pages/pages.h"
+#include "interface/pages/text_colors.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int rowsPerPage = 5;
 constexpr int rewardpagemax = 14;
-constexpr Color earnedColor{0, 1, 0, 1};
 constexpr float unearnedTrophyAlpha = 0.2F;
 
 } // namespace
@@ -68,6 +68,6 @@ void RewardListPage::showRow(int row) const {
     pages().ChangeLabelText(menuPage, "rwtitle" + number, texts().FindText("rwt" + id));
     pages().ChangeLabelText(menuPage, "rwtext" + number, texts().FindText("rw" + id));
     pages().ChangeLabelText(menuPage, "rwcomplete" + number, texts().FindText(earned ? "complete" : "incomplete"),
-                            earned ? earnedColor : RewardUnearned);
+                            earned ? goodNewsColor : RewardUnearned);
     pages().ChangeSpriteAlpha(menuPage, "rwtrophy" + number, earned ? 1 : unearnedTrophyAlpha);
 }

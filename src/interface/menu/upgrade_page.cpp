@@ -9,11 +9,12 @@
 #include "interface/hud/top_panel.h"
 #include "interface/menu/money_rules.h"
 #include "interface/pages/pages.h"
+#include "interface/pages/text_colors.h"
 
 #include <fmt/core.h>
 
 Color UpgradePage::colorFor(bool enough) {
-    return enough ? Color() : Color{1, 0, 0, 1};
+    return enough ? Color() : badNewsColor;
 }
 
 void UpgradePage::handleClicks(std::string opening, std::string buying, std::string closing) {

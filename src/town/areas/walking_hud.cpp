@@ -6,9 +6,18 @@
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 
+namespace {
+
+void showPromptIcon(bool shown) {
+    pages().ChangeWidgetEnable("AreaWarpParent", "prompticon", shown);
+}
+
+} // namespace
+
 void showPrompt(std::string text) {
     pages().ChangeLabelText("AreaWarpParent", "text", std::move(text));
     pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", true);
+    showPromptIcon(false);
 }
 
 void hidePrompt() {
@@ -22,10 +31,12 @@ std::string promptText() {
 void offerInteraction(std::string_view captionKey) {
     pages().ChangeButtonEnabled("SM1", "enterbutton", true, true);
     pages().ChangeLabelText("SM1", "entertext", texts().FindText(captionKey));
+    showPromptIcon(true);
 }
 
 void withdrawInteraction() {
     pages().ChangeButtonEnabled("SM1", "enterbutton", false);
+    showPromptIcon(false);
 }
 
 void showMainButtons(bool shown) {

@@ -13,6 +13,7 @@
 #include "interface/focus/focus_group.h"
 #include "interface/input/devices.h"
 #include "interface/pages/pages.h"
+#include "interface/pages/text_colors.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
 #include "town/plots/build_mode.h"
@@ -23,7 +24,6 @@ namespace {
 using Visibility = ControllerSelectParent::Visibility;
 
 constexpr Color white{1, 1, 1, 1};
-constexpr Color red{1, 0, 0, 1};
 // For the notes, which stand on white rows.
 constexpr Color withinMeans = Color::rgb(0x2c7551);
 constexpr Color beyondMeans = Color::rgb(0xab3347);
@@ -90,7 +90,7 @@ void CatalogueMenu::showPreview(const std::string& name, std::optional<int> pric
     pages().ChangeLabelText(parts.page, "costtext",
                             price ? texts().FindText("cost", "%value", formatCurrency(*price))
                                   : texts().FindText("preowned"),
-                            affordable ? white : red);
+                            affordable ? white : badNewsColor);
     pages().ChangeLabelText(
         parts.page, "shortfall",
         affordable ? "" : texts().FindText("noteshortfall", "%value", formatCurrency(*price - save().XXMoney)));

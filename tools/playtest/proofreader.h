@@ -10,6 +10,7 @@ class Label;
 class Proofreader {
 public:
     void look();
+    void read(const Label& label);
 
     // Each as `page/child: what is wrong: "text"`.
     const std::set<std::string>& faults() const { return found; }

@@ -73,7 +73,9 @@ void returnToCar(Bot& bot) {
     goToArea(bot, plazaOfRun());
     if (pickUpSomething(bot)) return;
     const arrivalspot& spot = *areas().ActiveInterior->OrderArrival;
-    approach(bot, "the car", spot.object().position(), spot.detectrange, [] { return areas().canDriveOff(); });
+    // Someone standing by would take the press for a chat.
+    approach(bot, "the car", spot.object().position(), spot.detectrange,
+             [] { return areas().canDriveOff() && !game().chatboxavailable; });
     if (!game().stackedorderpresent) driveToCustomer(bot);
 }
 

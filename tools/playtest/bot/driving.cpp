@@ -68,22 +68,34 @@ void accelerate(Bot& bot) {
     if (const auto pedal = pixelOf("DriveControl", "accelerate")) bot.player().touch(pedalFinger, *pedal);
 }
 
-void takeTheWheel(Bot& bot) {
-    if (game().drivesectionpause) return bot.use(Action::Confirm, "DrivePause", "resume");
+// Where the next thing that it can still get to will be met.
+float mostHarmfulHeight(float carY) {
+    const auto wayTo = [carY](const Threat& threat) { return std::clamp(carY, threat.low, threat.high) - carY; };
+    std::vector<Threat> ahead = threats();
+    std::erase_if(ahead, [&](const Threat& threat) { return std::abs(wayTo(threat)) > threat.frames; });
+    if (ahead.empty()) return (traffic().lanes().front() + traffic().lanes().back()) / 2;
+    const Threat next = std::ranges::min(ahead, {}, &Threat::frames);
+    return (next.low + next.high) / 2;
+}
+
+void steer(Bot& bot, float (*bestHeight)(float)) {
     const float carY = drive().MainWorldCar->position().y;
-    const float offset = safestHeight(carY) - carY;
+    const float offset = bestHeight(carY) - carY;
     holdDirection(bot, std::abs(offset) < 2 ? MoveDirection::none
                        : offset > 0         ? MoveDirection::up
                                             : MoveDirection::down);
+}
+
+void takeTheWheel(Bot& bot) {
+    if (game().drivesectionpause) return bot.use(Action::Confirm, "DrivePause", "resume");
+    steer(bot, safestHeight);
     accelerate(bot);
     if (turbo().isReady() && drive().drivecurrentspeed >= drive().profile.drivemaxspeed)
         bot.use(Action::LeftButton, "DriveControl", "turbobutton");
     bot.step(framesPerGlance);
 }
 
-} // namespace
-
-void driveToCustomer(Bot& bot) {
+void driveWith(Bot& bot, void (*atTheWheel)(Bot&)) {
     if (values.GameState == gamestate::maingame && !values.IgnoreInput) interact(bot);
     bot.waitFor("the road", [] { return values.GameState != gamestate::maingame; });
     bot.keepAt(
@@ -92,8 +104,18 @@ void driveToCustomer(Bot& bot) {
             if (canClick("DriveHelpScreen", "dhelpexit")) bot.use(Action::Confirm, "DriveHelpScreen", "dhelpexit");
         });
     bot.keepAt(
-        "the end of the drive", [] { return !drive().drivesectionactive; }, [&] { takeTheWheel(bot); },
+        "the end of the drive", [] { return !drive().drivesectionactive; }, [&] { atTheWheel(bot); },
         longestDriveFrames);
     bot.player().releaseAll();
     bot.waitFor("the arrival", [] { return values.GameState == gamestate::dropoff && !values.IgnoreInput; });
+}
+
+} // namespace
+
+void driveToCustomer(Bot& bot) {
+    driveWith(bot, takeTheWheel);
+}
+
+void hitEverything(Bot& bot) {
+    driveWith(bot, [](Bot& driver) { steer(driver, mostHarmfulHeight); });
 }

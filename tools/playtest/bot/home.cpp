@@ -7,6 +7,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/walking.h"
 #include "town/areas/areas.h"
+#include "town/figures/mc_move.h"
 #include "town/house/furnishing_menu.h"
 #include "town/house/house.h"
 #include "town/pills/pills.h"
@@ -42,12 +43,18 @@ void chooseRow(Bot& bot, const CatalogueMenu& menu, std::ptrdiff_t row) {
     bot.waitFor("the menu's next layer", [&] { return menu.layer() != from; });
 }
 
-// By touch, someone who stands in front of the courier takes the press for a chat, and may wander off after it.
+// By touch, someone who stands in front of the courier takes the press for a chat, so the next try is from elsewhere.
 void interactAtSign(Bot& bot, std::string_view plotId, const Bot::Condition& answered) {
     const auto tryOnce = [&] {
         goToSign(bot, plotId);
         interact(bot);
-        if (game().TextDialogueOpen) bot.sitThroughScenes();
+        if (!game().TextDialogueOpen) return;
+        bot.sitThroughScenes();
+        const forsalesign& plot = *plots().find(plotId);
+        walkTo(bot, "another side of the sign", [&plot, here = courier().position()](Vec2 place) {
+            return distance(place, plot.sign().position()) < plot.detectrange - rangeMargin &&
+                   distance(place, here) > plot.detectrange / 2;
+        });
     };
     bot.keepAt("an answer at the sign", answered, tryOnce, longestErrand);
 }

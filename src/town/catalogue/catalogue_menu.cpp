@@ -173,7 +173,7 @@ void CatalogueMenu::showSheet(const List& list, const Sheet& sheet) const {
 void CatalogueMenu::showHints() const {
     const bool atKinds = shownLayer == Layer::Kinds;
     const bool hasButtons = !devices().touchOnly();
-    pages().ChangeLabelText(parts.page, "previewtext",
+    pages().ChangeLabelText(parts.page, "previewhinttext",
                             hasButtons ? texts().FindText(atKinds ? "select" : "preview") : "");
     pages().ChangeWidgetEnable(parts.page, "previewhint", hasButtons);
     pages().ChangeLabelText(parts.page, "exittext", texts().FindText(atKinds ? "close" : "back"));

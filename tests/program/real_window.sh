@@ -24,3 +24,10 @@ press() {
 window_is() {
     xdotool search --onlyvisible --name "Dedezoda Duvu" getwindowgeometry | grep -q "Geometry: $1\$"
 }
+
+# await_window WHAT SIZE. The game stands still for a moment when its window changes, and would take the keys of that
+# moment all in one frame.
+await_window() {
+    await "$1" window_is "$2"
+    sleep 1.5
+}

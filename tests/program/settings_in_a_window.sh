@@ -18,15 +18,15 @@ is_heard() { (($(tail -c 200000 "$folder/heard.wav" | tr -d '\0' | wc -c) > 0));
 is_silent() { ! is_heard; }
 
 launch
-await "the first size" window_is 1280x720
+await_window "the first size" 1280x720
 await "the title music" is_heard
 
 press Down z Left z
-await "a smaller window" window_is 960x540
+await_window "a smaller window" 960x540
 press z Down Right z
-await "full screen" window_is $desktop
+await_window "full screen" $desktop
 press z Down Right z
-await "the window as it was" window_is 960x540
+await_window "the window as it was" 960x540
 
 press z Down Right Down
 xdotool keydown Left
@@ -40,12 +40,12 @@ xdotool keydown Left
 await "the music to be turned down" is_silent
 xdotool keyup Left
 press z
-await "full screen" window_is $desktop
+await_window "full screen" $desktop
 
 kill $game
 wait $game || fail "it did not quit cleanly"
 launch
-await "full screen from the start" window_is $desktop
+await_window "full screen from the start" $desktop
 await "no music from the start" is_silent
 moving_is_heard() { press Down && is_heard; }
 await "the effects, which have a level of their own" moving_is_heard

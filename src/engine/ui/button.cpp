@@ -5,12 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 
-namespace {
-
-constexpr int doubleClickFrames = 18;
-
-} // namespace
-
 void Button::configure(Fields& fields) {
     fields.read("hoverSprite", hover);
     fields.read("pressedSprite", pressed);
@@ -33,13 +27,6 @@ void Button::click() {
     if (!isLive() || std::exchange(clicking, true)) return;
     clicked();
     clicking = false;
-}
-
-void Button::clickByPointer() {
-    const std::int64_t now = scene().time().frame;
-    if (now < deafUntilFrame) return;
-    if (ignoresDoubleClick) deafUntilFrame = now + doubleClickFrames;
-    click();
 }
 
 ButtonState Button::state() const {

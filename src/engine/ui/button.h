@@ -3,7 +3,7 @@
 //
 // A skin shows the button's state by itself. An image of sprites may name `hoverSprite`, `pressedSprite` and
 // `disabledSprite` in the scene. With `ignoresDoubleClick`, for buttons that spend money, a click that comes hard on
-// the heels of another does nothing.
+// the heels of another does nothing, also when that other one only opened its page.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -39,14 +39,12 @@ private:
     void check(ContentCheck& check) const override;
     void create() override;
     void onDisable() override { held = false; }
-    void clickByPointer();
 
     std::string normal;
     std::string hover;
     std::string pressed;
     std::string disabled;
     bool ignoresDoubleClick = false;
-    std::int64_t deafUntilFrame = 0;
     bool held = false;
     bool clicking = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_view.h"
 #include "engine/ui/text_entry.h"
@@ -13,6 +14,7 @@ namespace {
 // In layout units. Less than this is the wobble of a click.
 constexpr float dragThreshold = 12;
 constexpr float wheelTravel = 48;
+constexpr int doubleClickFrames = 18;
 constexpr std::int64_t mouseId = INT64_MIN;
 
 template <class T>
@@ -98,8 +100,18 @@ bool PointerRouter::clickNext() {
         const Touch touch = clicks.front();
         clicks.erase(clicks.begin());
         if (!touch.pressed || objectAt(touch.pixel) != touch.pressed.get()) continue;
-        touch.pressed->get<Button>()->clickByPointer();
+        Button& button = *touch.pressed->get<Button>();
+        if (button.ignoresDoubleClick && repeatsLastClick(touch)) continue;
+        lastClick = touch;
+        repeatsUntilFrame = button.scene().time().frame + doubleClickFrames;
+        button.click();
         return true;
     }
     return false;
+}
+
+bool PointerRouter::repeatsLastClick(const Touch& click) const {
+    if (click.pressed->scene().time().frame >= repeatsUntilFrame) return false;
+    const Vec2 travel = owner.screen().toLayout(click.pixel) - owner.screen().toLayout(lastClick.pixel);
+    return click.pressed.get() == lastClick.pressed.get() || std::hypot(travel.x, travel.y) <= dragThreshold;
 }

@@ -43,6 +43,7 @@ private:
     void release(std::int64_t id);
     bool clickNext();
     Object* objectAt(Vec2 pixel);
+    bool repeatsLastClick(const Touch& click) const;
     void drag(Touch& touch, Vec2 pixel);
 
     Ui& owner;
@@ -51,6 +52,8 @@ private:
     std::vector<Touch> touches;
     // Let go over the button that they pressed.
     std::vector<Touch> clicks;
+    Touch lastClick;
+    std::int64_t repeatsUntilFrame = 0;
     Handle<Object> hovered;
     Handle<Object> underMouse;
 };

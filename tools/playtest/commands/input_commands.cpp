@@ -41,6 +41,12 @@ void click(const Call& call) {
     call.test.player().click(place(call.arguments));
 }
 
+void doubleClick(const Call& call) {
+    const Vec2 pixel = place(call.arguments);
+    call.test.player().click(pixel);
+    call.test.player().click(pixel);
+}
+
 void touch(const Call& call) {
     const int finger = call.arguments.count();
     if (call.arguments.take("up")) return call.test.player().lift(finger);
@@ -73,5 +79,11 @@ void pad(const Call& call) {
 } // namespace
 
 void addInputCommands(CommandTable& table) {
-    table.insert({{"frames", frames}, {"key", key}, {"type", type}, {"click", click}, {"touch", touch}, {"pad", pad}});
+    table.insert({{"frames", frames},
+                  {"key", key},
+                  {"type", type},
+                  {"click", click},
+                  {"double-click", doubleClick},
+                  {"touch", touch},
+                  {"pad", pad}});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/platform/asset_list.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/log.h"
@@ -41,6 +42,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) : settings(std::move(options)), services(std::make_unique<Services>(*this)) {
+    verifyAssets(settings.assetFolder);
     services->random.emplace(settings.seed);
     services->sprites.emplace(settings.assetFolder);
     services->window.emplace(WindowOptions{settings.title, settings.screenSize, settings.headless});
@@ -67,6 +69,7 @@ void Engine::step(Drawing drawing) {
     input().setScreenSize(window().size());
     input().poll();
     if (input().quitRequested()) quit();
+    if (input().texturesWereLost()) forgetTextures();
     scene().beginFrame();
     scene().runFixedSteps();
     ui().handlePointers();
@@ -82,12 +85,24 @@ void Engine::step(Drawing drawing) {
 void Engine::draw() {
     scene().stage().draw(canvas());
     ui().draw(canvas());
+    canvas().finishPicture();
+}
+
+// Each is made again when it is next drawn.
+void Engine::forgetTextures() {
+    services->canvas.emplace(window().renderer(), sprites());
+    ui().forgetTextures();
+}
+
+Engine::Drawing Engine::stepInTime(FramePacer& pacer) {
+    const Drawing drawing = pacer.waitForStep() ? Drawing::Draw : Drawing::Skip;
+    step(drawing);
+    return drawing;
 }
 
 void Engine::run() {
     FramePacer pacer;
-    while (!quitting)
-        for (int due = pacer.waitForSteps(); due > 0; --due) step(due == 1 ? Drawing::Draw : Drawing::Skip);
+    while (!quitting) stepInTime(pacer);
 }
 
 Random& Engine::random() const {

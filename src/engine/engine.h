@@ -10,6 +10,7 @@
 
 class Canvas;
 class ComponentRegistry;
+class FramePacer;
 class Input;
 class Mixer;
 class Random;
@@ -46,6 +47,8 @@ public:
     void step(Drawing drawing);
     // Draws the world and the widgets as they are now, without presenting them.
     void draw();
+    // Waits until a step is due and takes it. It is drawn unless the next one is due already.
+    Drawing stepInTime(FramePacer& pacer);
     // Steps in real time until the game or the player quits.
     void run();
 
@@ -65,6 +68,8 @@ public:
 
 private:
     struct Services;
+
+    void forgetTextures();
 
     EngineOptions settings;
     std::unique_ptr<Services> services;

@@ -63,7 +63,7 @@ TEST(ArtBake, TheGameReadsBackBodyShadowAndPivot) {
     const std::filesystem::path folder = testing::TempDir() + "art_bake_" + std::to_string(getpid());
     bake::writeAsset(folder / "art/palette.gpl", palette);
     bake::writeAsset(folder / "art/a.art", "sprite post\n rect 0 0 4 6 red2\n rect 2 5 5 3 shadow\n"
-                                           "for i 0..3\n sprite big{i} 300 300\n  rect 0 0 300 300 red[i]");
+                                           "for i 0..3\n sprite big{i} 150 150\n  rect 0 0 150 150 red[i]");
     bake::bakeArt(folder / "art", folder);
 
     const SpriteAtlas atlas(folder.string());

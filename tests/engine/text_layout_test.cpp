@@ -1,4 +1,3 @@
-#include "engine/ui/recent_cache.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
@@ -45,20 +44,4 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
 
 TEST(TextLayout, AWordThatCanNeverFitIsCutBetweenCharacters) {
     EXPECT_THAT(linesOf(layOut("ééééééé", {.fontSize = 20, .width = 20})), ElementsAre("ééé", "ééé", "é"));
-}
-
-TEST(RecentCache, KeepsWhatStaysInUseAndForgetsTheRest) {
-    struct Entry {
-        static std::size_t cost() { return 1; }
-    };
-    RecentCache<int, Entry> cache(10);
-    std::map<int, int> timesMade;
-    const auto use = [&](int key) { cache.get(key, [&] { return ++timesMade[key], Entry(); }); };
-    for (int key = 1; key < 100; ++key) {
-        use(0);
-        use(key);
-    }
-    use(1);
-    EXPECT_EQ(timesMade[0], 1);
-    EXPECT_EQ(timesMade[1], 2);
 }

@@ -18,22 +18,29 @@ copy=$folder/dedezoda
 cp "$program" "$copy"
 refuses "assets" "$copy"
 
-# damaged FILES WORDS: those assets are cut short, and the others are links to the real ones.
-damaged() {
+# Each makes a harmed copy of a file, or none. A scrambled one keeps its size, so only its own reader can tell.
+lose() { :; }
+cut_short() { head -c "$(($(stat -c %s "$1") / 2))" "$1" >"$2"; }
+scramble() { tr '\0-\377' '\200-\377\0-\177' <"$1" >"$2"; }
+
+assets=$(realpath "$(dirname "$program")/assets")
+
+# harmed HOW ASSET WORDS: all the other assets are links to the real ones.
+harmed() {
     rm -rf "$folder/assets"
-    cp -rs "$(dirname "$program")/assets" "$folder/assets"
-    for file in "$folder/assets/"$1; do
-        head -c 100 "$file" >"$folder/short"
-        mv "$folder/short" "$file"
-    done
-    refuses "$2" "$copy"
+    cp -rs "$assets" "$folder/assets"
+    rm "$folder/assets/$2"
+    "$1" "$assets/$2" "$folder/assets/$2"
+    refuses "$3" "$copy"
 }
-damaged scene.bin "damaged"
-damaged sprites/index.txt "damaged"
-damaged "sprites/*.png" "picture"
-damaged "fonts/*.ttf" "damaged"
-damaged text/generaltext.txt "damaged"
-damaged audio/sounds/5.wav "5.wav"
+
+title_page=sprites/$(awk '$1 == "@" { page = $2 } $1 == "title_town" { print page }' "$assets/sprites/index.txt")
+for asset in assets.txt scene.bin sprites/index.txt "$title_page" fonts/Quicksand-Bold.ttf text/generaltext.txt \
+    audio/sounds/5.wav audio/music/12.wav; do
+    harmed lose "$asset" "$asset"
+    harmed cut_short "$asset" "$asset"
+    harmed scramble "$asset" damaged
+done
 
 # The wave writer without a file to write to is a driver that can't be opened.
 ALSOFT_DRIVERS=wave launch

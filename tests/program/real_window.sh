@@ -6,7 +6,7 @@ for tool in Xvfb openbox xdotool; do
 done
 
 desktop=1600x900
-Xvfb -displayfd 3 -screen 0 ${desktop}x24 3>"$folder/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 ${desktop}x24 -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
 started+=($!)
 await "the display" test -s "$folder/display"
 export DISPLAY=:$(cat "$folder/display")
@@ -20,6 +20,9 @@ await "the window manager" test -e "$folder/managed"
 press() {
     for key; do xdotool keydown "$key" sleep 0.15 keyup "$key" sleep 0.15; done
 }
+
+# The pixels of the whole display.
+screen=$folder/Xvfb_screen0
 
 window_is() {
     xdotool search --onlyvisible --name "Dedezoda Duvu" getwindowgeometry | grep -q "Geometry: $1\$"

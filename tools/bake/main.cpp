@@ -1,6 +1,7 @@
 // bake CONTENT ASSETS: turns the sources in the content folder into the assets that the game loads.
 // bake preview SPRITES FILE: draws some of the sprites on one sheet.
 #include "bake/art/bake_art.h"
+#include "bake/asset_list.h"
 #include "bake/audio/bake_audio.h"
 #include "bake/fonts.h"
 #include "bake/scenes/scene_bake.h"
@@ -60,6 +61,7 @@ int bakeAll(const Paths& paths) {
             exitCode = EXIT_FAILURE;
         }
     }
+    bake::listAssets(paths.assets);
     return exitCode;
 }
 

@@ -36,7 +36,8 @@ Playtest::Playtest(const PlaytestOptions& options) {
     silenceLog();
     logWritten().connect(this, [this](const LogLine& line) { hear(line.text); });
     running = std::make_unique<Game>(engineOptions(options));
-    if (options.window) pacer = std::make_unique<FramePacer>();
+    runFrame = [] { engine().step(Engine::Drawing::Skip); };
+    if (options.window) runFrame = [pacer = FramePacer()]() mutable { engine().stepInTime(pacer); };
     hands.emplace(*this);
 }
 
@@ -44,8 +45,7 @@ Playtest::~Playtest() = default;
 
 void Playtest::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        while (pacer && stepsDue == 0) stepsDue = pacer->waitForSteps();
-        running->step(pacer && --stepsDue == 0 ? Engine::Drawing::Draw : Engine::Drawing::Skip);
+        runFrame();
         for (const Sound id : sounds().takePlayed()) recentSounds.push_back(static_cast<int>(id));
         if (afterFrame) afterFrame();
     }

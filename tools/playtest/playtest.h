@@ -11,7 +11,6 @@
 #include <functional>
 #include <vector>
 
-class FramePacer;
 class Game;
 enum class AudioOutput;
 
@@ -37,6 +36,9 @@ public:
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, int mostFrames);
     // Called after every frame, whoever steps it.
     std::function<void()> afterFrame;
+    // Runs the engine's share of a frame: with a window at the game's own pace, else at once and without drawing. A
+    // benchmark puts its own here.
+    std::function<void()> runFrame;
 
     Player& player() { return *hands; }
 
@@ -52,7 +54,5 @@ private:
 
     std::vector<std::string> missing;
     std::unique_ptr<Game> running;
-    std::unique_ptr<FramePacer> pacer;
-    int stepsDue = 0;
     std::optional<Player> hands;
 };

@@ -100,6 +100,7 @@ void Input::beginFrame() {
     repeatedKeys = 0;
     text.clear();
     wheelTurn = 0;
+    graphicsReset = false;
     beginPointerFrame(mousePointer);
     std::erase_if(touches, [](const Pointer& finger) { return !finger.held; });
     for (Pointer& finger : touches) beginPointerFrame(finger);
@@ -109,6 +110,7 @@ void Input::beginFrame() {
 void Input::take(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: quitting = true; break;
+    case SDL_RENDER_DEVICE_RESET: graphicsReset = true; break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: takeKey(event); break;
     case SDL_TEXTINPUT: text += event.text.text; break;

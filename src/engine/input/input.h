@@ -37,6 +37,8 @@ public:
     // For the rest of this frame no key or pad control counts as pressed. What is held stays held.
     void spendPresses();
     bool quitRequested() const { return quitting; }
+    // The graphics card was reset just before this frame.
+    bool texturesWereLost() const { return graphicsReset; }
 
     bool isHeld(Key key) const { return (keys.held() & bitOf(key)) != 0; }
     bool wasPressed(Key key) const { return (keys.pressed & bitOf(key)) != 0; }
@@ -90,4 +92,5 @@ private:
     std::vector<std::unique_ptr<Pad>> pads;
     Handle<Pad> active;
     bool quitting = false;
+    bool graphicsReset = false;
 };

@@ -18,7 +18,10 @@ FramePacer::Clock::time_point FramePacer::nextDue() const {
     return origin + std::chrono::ceil<Clock::duration>(Steps(stepsTaken));
 }
 
-int FramePacer::waitForSteps() {
-    std::this_thread::sleep_until(nextDue());
-    return takeSteps(Clock::now());
+bool FramePacer::waitForStep() {
+    while (stepsInHand == 0) {
+        std::this_thread::sleep_until(nextDue());
+        stepsInHand = takeSteps(Clock::now());
+    }
+    return --stepsInHand == 0;
 }

@@ -16,10 +16,11 @@ public:
     // How many steps have fallen due by now. They count as taken.
     int takeSteps(Clock::time_point now);
     Clock::time_point nextDue() const;
-    // Sleeps until a step is due, and takes the steps.
-    int waitForSteps();
+    // Sleeps until a step is due. False when that step is one of several that catch up, and not the last of them.
+    bool waitForStep();
 
 private:
     Clock::time_point origin;
     std::int64_t stepsTaken = 0;
+    int stepsInHand = 0;
 };

@@ -93,7 +93,7 @@ bool Window::open(const WindowOptions& options, bool accelerated) {
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!frame) return false;
     const Uint32 kind = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
-    drawer.reset(SDL_CreateRenderer(frame.get(), -1, kind));
+    drawer.reset(SDL_CreateRenderer(frame.get(), -1, kind | SDL_RENDERER_TARGETTEXTURE));
     return drawer != nullptr;
 }
 

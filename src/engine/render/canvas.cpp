@@ -2,6 +2,7 @@
 
 #include "engine/platform/asset_error.h"
 #include "engine/platform/muted_terminal.h"
+#include "engine/render/blending.h"
 #include "engine/render/sprite_atlas.h"
 
 #include <SDL_image.h>
@@ -9,6 +10,29 @@
 #include <array>
 
 namespace {
+
+// About twice what the busiest view draws from.
+constexpr std::size_t pageBudgetBytes = 8 << 20;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+PixelRows rowsOf(void* pixels, int pitch) {
+    return {static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t))};
+}
+
+// The software renderer's lock hands out the texture's own pixels, and they stay where they are.
+PixelRows rowsOf(SDL_Texture* texture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+    SDL_UnlockTexture(texture);
+    return rowsOf(pixels, pitch);
+}
 
 SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -33,7 +57,7 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 Canvas::Canvas(SDL_Renderer* renderer, const SpriteAtlas& sprites)
-    : target(renderer), atlas(sprites), pages(sprites.pageFiles().size()) {}
+    : target(renderer), atlas(sprites), software(isSoftware(renderer)), pages(pageBudgetBytes) {}
 
 PixelSize Canvas::size() const {
     PixelSize pixels;
@@ -41,22 +65,39 @@ PixelSize Canvas::size() const {
     return pixels;
 }
 
-SDL_Texture* Canvas::page(int index) {
-    Texture& texture = pages.at(index);
-    if (texture) return texture.get();
+Texture Canvas::upload(const std::uint32_t* pixels, PixelSize size) const {
+    // The software renderer would run-length encode a static texture, and decode it again for every scaled copy.
+    const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    Texture texture{{SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height), {}}, size};
+    SDL_UpdateTexture(texture.handle.get(), nullptr, pixels, size.width * static_cast<int>(sizeof *pixels));
+    return texture;
+}
 
-    const std::string& file = atlas.pageFiles()[index];
+Texture Canvas::loadPage(int index) const {
+    const std::string& file = atlas.pageFiles().at(index);
     const MutedTerminal muted;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) throw AssetError("cannot read the picture " + file);
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    // Not "static": the software renderer would run-length encode the page and decode it again for every scaled copy.
-    texture.reset(
-        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
-    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-    SDL_FreeSurface(pixels);
-    return texture.get();
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) throw AssetError(file + " is damaged");
+    const Surface page(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    return upload(static_cast<const std::uint32_t*>(page->pixels), {page->w, page->h});
+}
+
+SDL_Surface* Canvas::screenInMemory() const {
+    if (!software || SDL_GetRenderTarget(target)) return nullptr;
+    SDL_Surface* screen = SDL_GetWindowSurface(SDL_RenderGetWindow(target));
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    SDL_RenderFlush(target); // what the renderer still holds back belongs underneath
+    return screen;
+}
+
+PixelRect Canvas::visiblePart(const PixelRect& area, const SDL_Surface& screen) const {
+    return area.within(clip.value_or(area)).within({0, 0, screen.w, screen.h});
+}
+
+void Canvas::setClip(const std::optional<PixelRect>& area) {
+    clip = area;
+    const SDL_Rect pixels = toSdl(area.value_or(PixelRect()));
+    SDL_RenderSetClipRect(target, area ? &pixels : nullptr);
 }
 
 void Canvas::clear(Color color) {
@@ -64,33 +105,59 @@ void Canvas::clear(Color color) {
     SDL_RenderClear(target);
 }
 
+void Canvas::fill(const PixelRect& area, Color color) {
+    if (area.isEmpty() || color.a <= 0) return;
+    if (const SDL_Surface* screen = color.a < 1 ? screenInMemory() : nullptr) {
+        const PixelRect visible = visiblePart(area, *screen);
+        if (!visible.isEmpty()) blendColor(rowsOf(screen->pixels, screen->pitch), visible, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(target, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, Color::toByte(color.r), Color::toByte(color.g), Color::toByte(color.b),
+                           Color::toByte(color.a));
+    const SDL_Rect rect = toSdl(area);
+    SDL_RenderFillRect(target, &rect);
+}
+
 void Canvas::draw(const Sprite& sprite, const PixelRect& to, const DrawStyle& style) {
     drawPart(sprite, {0, 0, sprite.width, sprite.height}, to, style);
 }
 
 void Canvas::drawPart(const Sprite& sprite, const PixelRect& part, const PixelRect& to, const DrawStyle& style) {
+    const Texture& page = pages.get(sprite.page, [&] { return loadPage(sprite.page); });
+    drawPart(page, {sprite.x + part.x, sprite.y + part.y, part.width, part.height}, to, style, sprite.opaque);
+}
+
+void Canvas::drawPart(const Texture& texture, const PixelRect& part, const PixelRect& to, const DrawStyle& style,
+                      bool opaque) {
     const Color& color = style.color;
-    if (color.a <= 0 || to.width <= 0 || to.height <= 0) return;
+    const PixelRect from = part.within(texture.whole());
+    if (!texture || color.a <= 0 || from.isEmpty() || to.isEmpty()) return;
 
-    SDL_Texture* texture = page(sprite.page);
-    SDL_SetTextureColorMod(texture, Color::toByte(color.r), Color::toByte(color.g), Color::toByte(color.b));
-    SDL_SetTextureAlphaMod(texture, Color::toByte(color.a));
-    const bool covers = sprite.opaque && color.a >= 1 && style.rotation == 0;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-
-    const SDL_Rect from{sprite.x + part.x, sprite.y + part.y, part.width, part.height};
+    SDL_Texture* handle = texture.handle.get();
+    if (const SDL_Surface* screen = style.rotation == 0 ? screenInMemory() : nullptr) {
+        const PixelRect visible = visiblePart(to, *screen);
+        if (visible.isEmpty()) return;
+        return blendPicture(rowsOf(screen->pixels, screen->pitch), visible, rowsOf(handle),
+                            {from, to, style.flipX, style.flipY}, color);
+    }
+    SDL_SetTextureColorMod(handle, Color::toByte(color.r), Color::toByte(color.g), Color::toByte(color.b));
+    SDL_SetTextureAlphaMod(handle, Color::toByte(color.a));
+    const bool covers = opaque && color.a >= 1 && style.rotation == 0;
+    SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect source = toSdl(from);
     const SDL_Rect place = toSdl(to);
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(target, texture, &from, &place, -style.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(target, handle, &source, &place, -style.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Canvas::beginZoomed(PixelSize size) {
-    if (!small || size != smallSize) {
-        small.reset(
-            SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-        smallSize = size;
+    if (!small || size != small.size) {
+        small = {
+            {SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height), {}},
+            size};
     }
-    SDL_SetRenderTarget(target, small.get());
+    SDL_SetRenderTarget(target, small.handle.get());
 }
 
 void Canvas::endZoomed(int zoom) {
@@ -100,7 +167,7 @@ void Canvas::endZoomed(int zoom) {
         for (const Strip& column : stripsOf(screen.width, zoom)) {
             const SDL_Rect from{column.from, row.from, column.fromLength, row.fromLength};
             const SDL_Rect to{column.to, row.to, column.toLength, row.toLength};
-            if (!SDL_RectEmpty(&to)) SDL_RenderCopy(target, small.get(), &from, &to);
+            if (!SDL_RectEmpty(&to)) SDL_RenderCopy(target, small.handle.get(), &from, &to);
         }
     }
 }

@@ -1,23 +1,17 @@
-// Draws sprites through the window's renderer, in pixels from the top left corner. Atlas pages become textures when
-// they are first drawn from.
+// Draws through the window's renderer, in pixels from the top left corner. An atlas page becomes a texture when it is
+// first drawn from, and goes again when others have been needed more recently.
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/recent_cache.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 class SpriteAtlas;
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 struct DrawStyle {
     Color color;
@@ -26,34 +20,42 @@ struct DrawStyle {
     float rotation = 0; // degrees counter-clockwise, about the middle
 };
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const;
-};
-using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
 class Canvas {
 public:
     Canvas(SDL_Renderer* renderer, const SpriteAtlas& sprites);
 
-    SDL_Renderer* renderer() const { return target; }
     PixelSize size() const;
-    // Throws AssetError when the page's file is missing or damaged.
-    SDL_Texture* page(int index);
+    // From rows of 0xAARRGGBB.
+    Texture upload(const std::uint32_t* pixels, PixelSize size) const;
 
+    void setClip(const std::optional<PixelRect>& area);
     void clear(Color color);
+    void fill(const PixelRect& area, Color color);
+    // Drawing a sprite throws AssetError when its page's file is missing or damaged.
     void draw(const Sprite& sprite, const PixelRect& to, const DrawStyle& style = {});
     // Draws only `part`, which is measured from the top left corner of the sprite's picture.
     void drawPart(const Sprite& sprite, const PixelRect& part, const PixelRect& to, const DrawStyle& style = {});
+    // A part that is known to be opaque is copied instead of blended.
+    void drawPart(const Texture& texture, const PixelRect& part, const PixelRect& to, const DrawStyle& style,
+                  bool opaque = false);
 
     // Between these two calls drawing goes to a small picture of that size, which is then shown `zoom` times as large.
     // The world is drawn so: every pixel stays square, and there are far fewer of them to blend.
     void beginZoomed(PixelSize size);
     void endZoomed(int zoom);
 
+    void finishPicture() { pages.finishPicture(); }
+
 private:
+    Texture loadPage(int index) const;
+    // Null unless drawing now goes to a screen in memory, which can be blended into directly.
+    SDL_Surface* screenInMemory() const;
+    PixelRect visiblePart(const PixelRect& area, const SDL_Surface& screen) const;
+
     SDL_Renderer* target;
     const SpriteAtlas& atlas;
-    std::vector<Texture> pages;
+    bool software;
+    RecentCache<int, Texture> pages;
     Texture small;
-    PixelSize smallSize;
+    std::optional<PixelRect> clip;
 };

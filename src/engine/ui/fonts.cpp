@@ -5,7 +5,6 @@
 
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,27 +18,6 @@ constexpr float baselineShare = 0.85F;
 struct Fonts::Face {
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font;
 };
-
-void Coverage::cover(int x, int y, std::uint8_t value) {
-    if (x < 0 || y < 0 || x >= size.width || y >= size.height) return;
-    std::uint8_t& pixel = values[y * size.width + x];
-    pixel = std::max(pixel, value);
-}
-
-Coverage Coverage::grown(int radius) const {
-    Coverage result(size);
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const float share = std::min(1.0F, static_cast<float>(radius + 1 - std::hypot(dx, dy)));
-            if (share <= 0) continue;
-            for (int y = 0; y < size.height; ++y)
-                for (int x = 0; x < size.width; ++x)
-                    if (const std::uint8_t value = values[y * size.width + x])
-                        result.cover(x + dx, y + dy, static_cast<std::uint8_t>(value * share));
-        }
-    }
-    return result;
-}
 
 Fonts::Fonts(const std::string& assetFolder)
     : mediumFile(readAsset(assetFolder + "/fonts/Quicksand-Medium.ttf")),
@@ -94,7 +72,7 @@ void Fonts::stamp(const TextRun& run, int size, int left, int baseline, Coverage
     const int top = baseline - TTF_FontAscent(font);
     for (int y = 0; y < glyphs->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(glyphs->pixels) + y * glyphs->pitch;
-        for (int x = 0; x < glyphs->w; ++x) target.cover(left + x, top + y, row[x]);
+        target.cover(left, top + y, row, glyphs->w);
     }
     SDL_FreeSurface(glyphs);
 }

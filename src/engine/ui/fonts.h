@@ -1,23 +1,11 @@
 // The game's typeface in its two weights, opened at whatever pixel sizes are asked for.
 #pragma once
 
+#include "engine/ui/coverage.h"
 #include "engine/ui/text_layout.h"
 
-#include <cstdint>
 #include <map>
 #include <memory>
-
-// How much of each pixel is covered, row by row.
-struct Coverage {
-    PixelSize size;
-    std::vector<std::uint8_t> values;
-
-    explicit Coverage(PixelSize size) : size(size), values(static_cast<std::size_t>(size.width) * size.height) {}
-
-    // Keeps the larger of the two values; a point outside is ignored.
-    void cover(int x, int y, std::uint8_t value);
-    Coverage grown(int radius) const;
-};
 
 class Fonts {
 public:

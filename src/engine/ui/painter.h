@@ -2,9 +2,9 @@
 // for as long as they stay in use.
 #pragma once
 
+#include "engine/render/canvas.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/placement.h"
-#include "engine/ui/recent_cache.h"
 #include "engine/ui/screen_layout.h"
 #include "engine/ui/skin_shape.h"
 
@@ -15,9 +15,7 @@ struct TextPicture {
     PixelSize block;
     int margin = 0;
 
-    std::size_t cost() const {
-        return static_cast<std::size_t>(block.width + 2 * margin) * (block.height + 2 * margin) * (rim ? 8 : 4);
-    }
+    std::size_t cost() const { return face.cost() + rim.cost(); }
 };
 
 class Painter {
@@ -27,6 +25,7 @@ public:
     Fonts& fonts() { return typeface; }
 
     void begin(Canvas& canvas, const ScreenLayout& screen);
+    void finish();
     Canvas& canvas() const { return *target; }
     const ScreenLayout& screen() const { return layout; }
 
@@ -34,27 +33,18 @@ public:
     // Whether anything is left to draw in.
     bool narrowClip(const Rect& area);
 
-    void fill(const PixelRect& area, Color color);
+    void fill(const PixelRect& area, Color color) { target->fill(area, color); }
     void drawSkin(const Skin& skin, const Placement& place, ButtonState state);
     const TextPicture& text(const std::string& words, const TextStyle& style);
     void drawMask(const Texture& mask, const PixelRect& to, Color color);
 
 private:
-    struct Corners {
-        Texture texture;
-
-        static std::size_t cost() { return 1; }
-    };
-
     void drawCorners(const SkinShape& shape, const PixelRect& box, Color tint);
-    void copy(const Texture& texture, const PixelRect* from, const PixelRect& to, Color tint);
-    Texture upload(const std::vector<std::uint32_t>& pixels, PixelSize size) const;
-    Texture upload(const Coverage& coverage) const;
 
     Fonts typeface;
     Canvas* target = nullptr;
     ScreenLayout layout;
     std::optional<Rect> clip;
     RecentCache<std::pair<std::string, TextStyle>, TextPicture> texts;
-    RecentCache<SkinShape, Corners> corners;
+    RecentCache<SkinShape, Texture> corners;
 };

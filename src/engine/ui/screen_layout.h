@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math/rect.h"
-#include "engine/render/canvas.h"
+#include "engine/render/pixel_rect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -30,15 +30,6 @@ float coverage(float x, float y, float radius) {
 
 } // namespace
 
-std::uint32_t packColor(Color color) {
-    return std::uint32_t{Color::toByte(color.a)} << 24 | Color::toByte(color.r) << 16 | Color::toByte(color.g) << 8 |
-           Color::toByte(color.b);
-}
-
-Color unpackColor(std::uint32_t argb) {
-    return Color::rgb(argb).withAlpha(static_cast<float>(argb >> 24) / 255);
-}
-
 SkinShape SkinShape::of(const Skin& skin, ButtonState state, float pixelsPerUnit, PixelRect& box) {
     const auto pixels = [&](float length) {
         return length > 0 ? std::max(1, ScreenLayout::whole(length * pixelsPerUnit)) : 0;
@@ -54,14 +45,14 @@ SkinShape SkinShape::of(const Skin& skin, ButtonState state, float pixelsPerUnit
     const int room = std::min(box.width, box.height - shape.drop) / 2;
     shape.outline = std::min(pixels(skin.outline), room);
     shape.radius = std::clamp(pixels(skin.radius), shape.outline, room);
-    shape.fill = packColor(fillFor(skin.fillColor, state));
-    shape.rim = packColor(skin.outlineColor);
+    shape.fill = fillFor(skin.fillColor, state).toArgb();
+    shape.rim = skin.outlineColor.toArgb();
     return shape;
 }
 
 std::vector<std::uint32_t> SkinShape::cornerPixels() const {
-    const Color face = unpackColor(fill);
-    const Color edge = unpackColor(rim);
+    const Color face = Color::argb(fill);
+    const Color edge = Color::argb(rim);
     const auto r = static_cast<float>(radius);
     std::vector<std::uint32_t> pixels;
     for (int row = 0; row < 2 * radius + drop; ++row) {
@@ -72,7 +63,7 @@ std::vector<std::uint32_t> SkinShape::cornerPixels() const {
             const float outer = coverage(x, y - std::clamp<float>(y, 0, drop), r);
             const float faceShare = inner * face.a;
             const float alpha = faceShare + std::max(0.0F, outer - inner) * edge.a;
-            pixels.push_back(alpha > 0 ? packColor(mixed(edge, face, faceShare / alpha).withAlpha(alpha)) : 0);
+            pixels.push_back(alpha > 0 ? mixed(edge, face, faceShare / alpha).withAlpha(alpha).toArgb() : 0);
         }
     }
     return pixels;

@@ -26,6 +26,3 @@ struct SkinShape {
 
     friend auto operator<=>(const SkinShape&, const SkinShape&) = default;
 };
-
-std::uint32_t packColor(Color color);
-Color unpackColor(std::uint32_t argb);

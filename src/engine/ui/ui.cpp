@@ -41,7 +41,11 @@ void Ui::draw(Canvas& canvas) {
         painter->setClip(place.clip);
         place.widget->draw(*painter, place);
     }
-    painter->setClip(std::nullopt);
+    painter->finish();
+}
+
+void Ui::forgetTextures() {
+    painter = std::make_unique<Painter>(owner.assetFolder());
 }
 
 bool Ui::isTouched(const Object& object) const {

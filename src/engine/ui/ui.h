@@ -9,6 +9,7 @@
 #include <memory>
 
 class Anchor;
+class Canvas;
 class Engine;
 class Label;
 class Painter;
@@ -22,6 +23,7 @@ public:
     // The frame's click phase.
     void handlePointers();
     void draw(Canvas& canvas);
+    void forgetTextures();
 
     ScreenLayout screen() const;
 

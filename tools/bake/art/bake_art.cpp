@@ -24,7 +24,8 @@ namespace {
 using namespace art;
 namespace fs = std::filesystem;
 
-constexpr int pageSide = 512;
+// Small, so that the game can read one in a millisecond and holds little that it doesn't draw.
+constexpr int pageSide = 256;
 constexpr std::size_t mostMistakesShown = 20;
 
 // The sprites of one source file, which share pages.
@@ -103,7 +104,8 @@ void bakeBatch(Batch& batch, const Library& library, const fs::path& folder) {
     std::stable_sort(sprites.begin(), sprites.end(), [](const DrawnSprite& a, const DrawnSprite& b) {
         return a.picture.bounds().height > b.picture.bounds().height;
     });
-    for (std::span<DrawnSprite> rest = sprites; !rest.empty();) rest = writePage(batch, rest, library.palette(), folder);
+    for (std::span<DrawnSprite> rest = sprites; !rest.empty();)
+        rest = writePage(batch, rest, library.palette(), folder);
 }
 
 void bakeSideBySide(std::vector<Batch>& batches, const Library& library, const fs::path& folder) {
@@ -140,7 +142,8 @@ void bakeArt(const fs::path& sources, const fs::path& assets) {
     for (const Batch& batch : batches) {
         index += batch.index;
         for (const std::string& page : batch.pages)
-            if (!pages.insert(page).second) mistakes.push_back("two art files and their folders are named " + batch.name);
+            if (!pages.insert(page).second)
+                mistakes.push_back("two art files and their folders are named " + batch.name);
         mistakes.insert(mistakes.end(), batch.mistakes.begin(), batch.mistakes.end());
     }
     failOn(mistakes);

@@ -6,6 +6,7 @@
 #include "measure/measurements.h"
 #include "measure/situations.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/career.h"
 #include "playtest/bot/delivery.h"
 #include "playtest/bot/driving.h"
 #include "playtest/bot/title.h"
@@ -46,7 +47,7 @@ void measureCareer(Playtest& test, int deliveries, bool drawn) {
         engine().window().present();
         if (earlyPeak == 0 && save().deliveries() >= earlyDeliveries) earlyPeak = peakResidentMegabytes();
     };
-    for (int run = 0; run < deliveries; ++run) deliver(bot);
+    pursueCareer(bot, deliveries);
 
     report("frames", static_cast<double>(all.count()));
     report("most", all.millisecondsAt(0.999));

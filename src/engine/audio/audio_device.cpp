@@ -5,6 +5,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_FREQUENCY,
                                      AudioClip::sampleRate,
                                      0};
+
+// The game uses no effects, and room for them would cost most of a megabyte.
+constexpr ALCint deviceFormat[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 // ALSOFT_LOGLEVEL is how somebody asks to hear from the drivers.
 ALCdevice* openDefaultDevice() {
@@ -32,7 +36,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(AudioOutput output) {
 
     const bool loopback = output == AudioOutput::Loopback;
     if (ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDefaultDevice()) {
-        if (ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : nullptr))
+        if (ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : deviceFormat))
             return std::make_unique<AudioDevice>(device, context, loopback);
         alcCloseDevice(device);
     }

@@ -9,6 +9,7 @@
 void verifyAssets(const std::string& assetFolder) {
     const std::string folder = assetFolder + '/';
     std::istringstream list(readAsset(folder + assetListFile));
+    if (!list.view().ends_with("\n.\n")) throw AssetError(folder + assetListFile + " is damaged");
     std::uintmax_t listedSize = 0;
     for (std::string name; list >> listedSize >> std::ws && std::getline(list, name);) {
         const std::string path = folder + name;
@@ -17,6 +18,4 @@ void verifyAssets(const std::string& assetFolder) {
         if (error) throw AssetError("cannot read " + path);
         if (size != listedSize) throw AssetError(path + " is damaged");
     }
-    list.clear();
-    if (list.get() != '.') throw AssetError(folder + assetListFile + " is damaged");
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // About twice what the busiest view draws from.
-constexpr std::size_t pageBudgetBytes = 8 << 20;
+constexpr std::size_t pageBudgetBytes = 5 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 

@@ -6,46 +6,52 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
-constexpr std::size_t mostOpenFaces = 64;
 // A line's baseline lies this share of the font size below its top, which centres capitals in it.
 constexpr float baselineShare = 0.85F;
 
 } // namespace
 
-struct Fonts::Face {
-    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font;
+// One weight, open once and set to each size in turn. Texts are kept as pictures, so glyphs need not be.
+class Fonts::Face {
+public:
+    explicit Face(const std::string& path) : file(readAsset(path)) {
+        TTF_Init();
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, currentSize);
+        if (!font) throw AssetError(path + " is damaged");
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    TTF_Font* atSize(int size) {
+        if (std::exchange(currentSize, size) != size) TTF_SetFontSize(font, size);
+        return font;
+    }
+
+private:
+    std::string file;
+    TTF_Font* font = nullptr;
+    int currentSize = TextStyle().fontSize;
 };
 
 Fonts::Fonts(const std::string& assetFolder)
-    : mediumFile(readAsset(assetFolder + "/fonts/Quicksand-Medium.ttf")),
-      boldFile(readAsset(assetFolder + "/fonts/Quicksand-Bold.ttf")) {
-    TTF_Init();
-    for (const bool bold : {false, true}) face(TextStyle().fontSize, bold);
-}
+    : mediumFace(std::make_unique<Face>(assetFolder + "/fonts/Quicksand-Medium.ttf")),
+      boldFace(std::make_unique<Face>(assetFolder + "/fonts/Quicksand-Bold.ttf")) {}
 
-Fonts::~Fonts() {
-    faces.clear();
-    TTF_Quit();
-}
-
-Fonts::Face& Fonts::face(int size, bool bold) {
-    if (const auto found = faces.find({size, bold}); found != faces.end()) return *found->second;
-    if (faces.size() >= mostOpenFaces) faces.clear();
-
-    const std::string& file = bold ? boldFile : mediumFile;
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
-    if (!font) throw AssetError("the font files are damaged");
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
-    return *(faces[{size, bold}] = std::make_unique<Face>(Face{{font, TTF_CloseFont}}));
-}
+Fonts::~Fonts() = default;
 
 TextLayout Fonts::layOut(std::string_view text, const TextStyle& style) {
     return layOutText(text, style, [this](const std::string& run, int size, bool bold) {
         int width = 0;
-        TTF_SizeUTF8(face(size, bold).font.get(), run.c_str(), &width, nullptr);
+        TTF_SizeUTF8(face(bold).atSize(size), run.c_str(), &width, nullptr);
         return width;
     });
 }
@@ -65,7 +71,7 @@ Coverage Fonts::render(const TextLayout& layout, TextAlign align, int margin) {
 }
 
 void Fonts::stamp(const TextRun& run, int size, int left, int baseline, Coverage& target) {
-    TTF_Font* font = face(size, run.bold).font.get();
+    TTF_Font* font = face(run.bold).atSize(size);
     // A shaded surface's palette indices are the coverage itself.
     SDL_Surface* glyphs = TTF_RenderUTF8_Shaded(font, run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255});
     if (!glyphs) return;

@@ -1,10 +1,9 @@
-// The game's typeface in its two weights, opened at whatever pixel sizes are asked for.
+// The game's typeface in its two weights, at whatever pixel size is asked for.
 #pragma once
 
 #include "engine/ui/coverage.h"
 #include "engine/ui/text_layout.h"
 
-#include <map>
 #include <memory>
 
 class Fonts {
@@ -20,12 +19,11 @@ public:
     Coverage render(const TextLayout& layout, TextAlign align, int margin);
 
 private:
-    struct Face;
+    class Face;
 
-    Face& face(int size, bool bold);
+    Face& face(bool bold) { return bold ? *boldFace : *mediumFace; }
     void stamp(const TextRun& run, int size, int left, int baseline, Coverage& target);
 
-    std::string mediumFile;
-    std::string boldFile;
-    std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces;
+    std::unique_ptr<Face> mediumFace;
+    std::unique_ptr<Face> boldFace;
 };

@@ -1,6 +1,7 @@
 #include "town/gps/see_through.h"
 
 #include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "town/figures/mc_move.h"

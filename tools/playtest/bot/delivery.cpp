@@ -84,7 +84,7 @@ void actOnFoot(Bot& bot) {
         lookForWork(bot);
     else if (stackedOffer().isShown())
         acceptOffer(bot);
-    else if (game().stackedorderpresent)
+    else if (game().stackedorderpresent && game().CanOpenOrders && game().orderbuttonenabled)
         openOrders(bot);
     else if (game().dialoguelargevisible)
         playFreshnessGame(bot);

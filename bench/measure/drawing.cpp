@@ -82,7 +82,9 @@ void measureHitches(Playtest& test) {
         const double before = threadSeconds();
         engine().step(shown ? Engine::Drawing::Draw : Engine::Drawing::Skip);
         const double cost = threadSeconds() - before;
-        if (shown && frame > 1) pictures.add(cost);
+        if (!shown || frame == 1) return;
+        pictures.add(cost);
+        reportFrame(frame, cost);
     };
     Bot bot(test);
     beginNewGame(bot);
@@ -91,5 +93,4 @@ void measureHitches(Playtest& test) {
     deliver(bot);
     report("median", pictures.millisecondsAt(0.5));
     report("most", pictures.millisecondsAt(0.99));
-    report("worst", pictures.worstMilliseconds());
 }

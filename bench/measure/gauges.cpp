@@ -35,11 +35,13 @@ void report(std::string_view name, double value) {
     fmt::print("{} {:f}\n", name, value);
 }
 
+void reportFrame(std::int64_t frame, double seconds) {
+    report(fmt::format("frame:{}", frame), seconds * 1000);
+}
+
 void FrameCosts::add(double seconds) {
     ++bins[std::min(static_cast<std::size_t>(seconds * binsPerSecond), bins.size() - 1)];
     ++frames;
-    total += seconds;
-    worst = std::max(worst, seconds);
 }
 
 double FrameCosts::millisecondsAt(double share) const {

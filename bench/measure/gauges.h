@@ -12,6 +12,8 @@ double peakResidentMegabytes();
 
 // Prints a line "name value".
 void report(std::string_view name, double value);
+// Prints "frame:N milliseconds", by which two runs of one game can be compared.
+void reportFrame(std::int64_t frame, double seconds);
 
 // The costs of any number of frames, in memory that doesn't grow with their number.
 class FrameCosts {
@@ -19,8 +21,6 @@ public:
     void add(double seconds);
 
     std::int64_t count() const { return frames; }
-    double totalSeconds() const { return total; }
-    double worstMilliseconds() const { return worst * 1000; }
     // The cost that this share of the frames stays under, rounded up to a hundredth.
     double millisecondsAt(double share) const;
 
@@ -29,6 +29,4 @@ private:
 
     std::vector<std::int32_t> bins = std::vector<std::int32_t>(10'000);
     std::int64_t frames = 0;
-    double total = 0;
-    double worst = 0;
 };

@@ -38,8 +38,7 @@ void measureCareer(Playtest& test, int deliveries, bool drawn) {
     test.runFrame = [&] {
         const double cost = timeOfStep();
         all.add(cost);
-        if (!std::exchange(saved, false) && cost > listedSeconds)
-            report("frame:" + std::to_string(all.count()), cost * 1000);
+        if (!std::exchange(saved, false) && cost > listedSeconds) reportFrame(all.count(), cost);
         if (all.count() % framesPerPicture != 0) return;
         test.forgetRecent();
         if (!drawn) return;

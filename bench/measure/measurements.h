@@ -12,8 +12,7 @@ void measureScene(Playtest& test, std::string_view scene, int frames);
 // time.
 void measureHitches(Playtest& test);
 
-// The game logic of every frame of a career, with the slower frames listed as "frame:N", and the memory it takes.
-// In a window it is drawn now and then.
+// The game logic of every frame of a career, and the memory it takes when it is drawn now and then.
 void measureCareer(Playtest& test, int deliveries, bool drawn);
 // How fast deliveries simulate without drawing.
 void measureDelivery(Playtest& test);

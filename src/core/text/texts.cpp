@@ -25,7 +25,7 @@ void Texts::checkKey(ContentCheck& check, std::string_view keyname) const {
 
 void Texts::LoadText() {
     read(readResource("text/generaltext"));
-    if (GeneralText.empty()) throw AssetError("The text table is damaged.");
+    if (entries().empty()) throw AssetError("The text table is damaged.");
     cnamesM = readNames("text/cnamesM");
     cnamesF = readNames("text/cnamesF");
     AllNHNameList = readNames("text/nhnames");

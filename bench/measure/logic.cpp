@@ -25,7 +25,7 @@ double timeOfStep() {
 
 void measureCareer(Playtest& test, int deliveries, bool drawn) {
     // Often enough to see every page and every part of an area; drawing every frame would take hours.
-    constexpr int framesPerPicture = 120;
+    constexpr int framesPerPicture = 180;
     constexpr int earlyDeliveries = 10;
     constexpr double listedSeconds = 0.0003;
 

@@ -91,11 +91,11 @@ TEST(RecentCache, DropsTheStalestButNeverWhatThePictureNeeds) {
         return made;
     };
     EXPECT_EQ(picture("abcd"), "abcd");
-    EXPECT_EQ(picture("abcd"), "");
+    EXPECT_EQ(picture("xabcd"), "x");
     EXPECT_EQ(picture("ab"), "");
     EXPECT_EQ(picture("a"), "");
-    EXPECT_EQ(picture("c"), "c");
-    EXPECT_EQ(picture("ab"), "b");
+    EXPECT_EQ(picture("e"), "e");
+    EXPECT_EQ(picture("abe"), "b");
 }
 
 } // namespace

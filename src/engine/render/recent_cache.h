@@ -1,5 +1,5 @@
-// Keeps what was used lately within a budget, in which a value states its share through `cost()`. What the picture on
-// the screen needs is always kept, even beyond the budget, so a large screen costs memory and never speed.
+// Keeps what was used lately within a budget, in which a value states its share through `cost()`. What this picture and
+// the one before it need is always kept, even beyond the budget, so a large screen costs memory and never speed.
 #pragma once
 
 #include <algorithm>
@@ -16,34 +16,35 @@ public:
     const Value& get(const Key& key, Make make) {
         auto found = entries.find(key);
         if (found == entries.end()) {
-            found = entries.emplace(key, Entry{make()}).first;
+            found = entries.emplace(key, Entry{make(), picture}).first;
             spent += found->second.value.cost();
+            dropStalest();
         }
         found->second.lastPicture = picture;
         return found->second.value;
     }
 
-    // Drops the longest unused entries until the rest are within the budget.
-    void finishPicture() {
-        while (spent > budget) {
-            const auto stalest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-                return a.second.lastPicture < b.second.lastPicture;
-            });
-            if (stalest->second.lastPicture == picture) break;
-            spent -= stalest->second.value.cost();
-            entries.erase(stalest);
-        }
-        ++picture;
-    }
+    void finishPicture() { ++picture; }
 
 private:
     struct Entry {
         Value value;
-        std::uint64_t lastPicture = 0;
+        std::int64_t lastPicture;
     };
+
+    void dropStalest() {
+        while (spent > budget) {
+            const auto stalest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                return a.second.lastPicture < b.second.lastPicture;
+            });
+            if (stalest->second.lastPicture >= picture - 1) return;
+            spent -= stalest->second.value.cost();
+            entries.erase(stalest);
+        }
+    }
 
     std::size_t budget;
     std::size_t spent = 0;
-    std::uint64_t picture = 0;
+    std::int64_t picture = 0;
     std::map<Key, Entry> entries;
 };

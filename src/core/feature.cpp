@@ -12,6 +12,11 @@ void Feature::onClick(std::string name, std::function<void()> handler) {
     onClick(std::move(name), [handler = std::move(handler)](clickdata*) { handler(); });
 }
 
+void Feature::onClickValue(std::string name, std::function<void(int)> handler) {
+    onClick(std::move(name),
+            [handler = std::move(handler)](const clickdata* source) { handler(source ? source->StatValue0 : -1); });
+}
+
 Object& controllerObject() {
     return engine().scene().controller();
 }

@@ -21,6 +21,8 @@ protected:
     // Makes a handler that buttons and code can call by name. Its record is null when code passes none.
     static void onClick(std::string name, ClickHandler handler);
     static void onClick(std::string name, std::function<void()> handler);
+    // For buttons that carry a number: a row, a card or a direction. It is -1 when there is no record.
+    static void onClickValue(std::string name, std::function<void(int)> handler);
 };
 
 Object& controllerObject();

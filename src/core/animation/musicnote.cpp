@@ -17,7 +17,7 @@ void musicnote::configure(Fields& fields) {
 }
 
 void musicnote::update() {
-    const float ticks = frameTime() * framesPerSecond;
+    const float ticks = walkTick();
     if (MySprite->isEnabled()) {
         delay += ticks;
         if (delay >= MaxDelay) showNext();

@@ -56,7 +56,7 @@ Sounds::Sounds() {
 }
 
 void Sounds::PlayUISound(Sound id, float volumemod, bool piatchvar, bool AlwaysPlay, float othervolume) {
-    if (inDevelopment()) DebugLog("playsound: " + std::to_string(static_cast<int>(id)), LogLevel::Rare);
+    DevelopmentLog("playsound: " + std::to_string(static_cast<int>(id)), LogLevel::Rare);
     AudioSource* source = find(id);
     if (!source || (!AlwaysPlay && source->isPlaying())) return;
 

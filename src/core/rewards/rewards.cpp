@@ -86,10 +86,9 @@ void Rewards::AcceptReject(bool stat) {
     record.TopZumbo = accepted == miscinfo::answersKept;
     if (record.TopZumbo) AddReward("TopZumbo");
 
-    if (inDevelopment())
-        DebugLog(std::string("Previous order: ") + (stat ? "True" : "False") +
-                     ", rate: " + std::to_string(record.AcceptRate),
-                 LogLevel::Always);
+    DevelopmentLog(std::string("Previous order: ") + (stat ? "True" : "False") +
+                       ", rate: " + std::to_string(record.AcceptRate),
+                   LogLevel::Always);
 }
 
 void Rewards::AddInvItem(itemtype source, int count_) {

@@ -28,3 +28,7 @@ void DebugLog(const char* source, int filterlevel) {
 bool inDevelopment() {
     return engineIsRunning() && engine().platform().development;
 }
+
+void DevelopmentLog(std::string source, int filterlevel) {
+    if (inDevelopment()) DebugLog(std::move(source), filterlevel);
+}

@@ -18,3 +18,5 @@ void DebugLog(std::string source, int filterlevel);
 void DebugLog(const char* source, int filterlevel);
 
 bool inDevelopment();
+// A line that is only written in the development environment.
+void DevelopmentLog(std::string source, int filterlevel);

@@ -1,6 +1,5 @@
 #include "delivery/departure/car_choice.h"
 
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/story_level.h"
 #include "core/text/texts.h"
@@ -17,8 +16,8 @@ void CarChoice::configure(Fields& fields) {
 }
 
 void CarChoice::create() {
-    onClick("CarSelectScroll", [this](clickdata* source) { shown.scroll(source ? source->StatValue0 : 1); });
-    onClick("CarSelectSelectCar", [this](clickdata* source) { CarSelectSelectCar(source ? source->StatValue0 : 0); });
+    onClickValue("CarSelectScroll", [this](int direction) { shown.scroll(direction); });
+    onClickValue("CarSelectSelectCar", [this](int card) { CarSelectSelectCar(card); });
 }
 
 Routine CarChoice::choose() {
@@ -32,7 +31,7 @@ Routine CarChoice::choose() {
     carselectmenuopen = true;
     while (carselectmenuopen) {
         co_await endOfFrame();
-        if (carselectmenuopen && !dialogue().isOpen() && !game().disconnectpause) readKeys();
+        if (carselectmenuopen && !dialogue().isOpen()) readKeys();
     }
 }
 

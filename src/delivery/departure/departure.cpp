@@ -52,10 +52,7 @@ void parkAtPlaza() {
     const PlazaHolder& plaza = *areas().AllRestPlazas.at(game().activeOrder()->plazatarget);
     areas().SetInteriorActive(plaza.object().name(), false, "entranceleft");
 
-    restholder& area = *areas().ActiveInterior;
-    area.FindArrivalSpot(car().CharId);
-    courier().GivePosition(area.OrderArrival->MCLocation->position());
-    courier().face(MoveDirection::down);
+    areas().parkRunCar();
     car().DoAnimate = false;
     car().object().setActive(false);
     showMainButtons(true);
@@ -107,7 +104,7 @@ void Departure::setSceneAtHome() {
     areas().SetInteriorActive(AreaName::Home, true, "mchouseentrance");
 
     car().object().setPosition(areas().markerPosition("CarDepartX"));
-    car().CharId = save().LastCarUsed;
+    car().CharId = game().OrderActiveCar()->CarId;
     car().object().setActive(true);
     car().DoAnimate = false;
     car().ClearAutoMove();
@@ -123,7 +120,7 @@ void Departure::setSceneAtHome() {
 Routine Departure::driveOff() {
     car().DoAnimate = true;
     for (int move = 1; move <= driveOffMoves; ++move) {
-        car().MoveForward(frameTime() * framesPerSecond * driveOffPerTick, false);
+        car().MoveForward(walkTick() * driveOffPerTick, false);
         if (move == moveThatStartsFade) startRoutine(fades().FadetoBlack());
         co_await endOfFrame();
     }

@@ -25,14 +25,8 @@ constexpr float readPerTick = 0.0167F;
 // With the caption of the interact button, if there is something to do.
 void showAddress(std::string text, std::string_view actionKey = {}) {
     enableMenuButton(false);
-    pages().ChangeWidgetEnable(page, "AddressWidget", true);
-    pages().ChangeLabelText(page, "addresstext", std::move(text));
-    pages().ChangeWidgetEnable(page, "addressicon", !actionKey.empty());
+    showAddressPlate(std::move(text), !actionKey.empty());
     actionKey.empty() ? withdrawInteraction() : offerInteraction(actionKey);
-}
-
-void hideAddress() {
-    pages().ChangeWidgetEnable(page, "AddressWidget", false);
 }
 
 } // namespace
@@ -60,7 +54,7 @@ void Addresses::DHSignApproach(DHStreetSign& source) {
 
 void Addresses::DHSignExit() {
     game().DHSignIsClose = false;
-    hideAddress();
+    hideAddressPlate();
     enableMenuButton(true);
 }
 
@@ -80,7 +74,7 @@ void Addresses::DHAddressLeave() {
     DHActiveAddress = nullptr;
     game().DHHasAddress = false;
     withdrawInteraction();
-    hideAddress();
+    hideAddressPlate();
     enableMenuButton(true);
 }
 
@@ -125,14 +119,14 @@ Routine Addresses::DHAddressStartRead() {
 Routine Addresses::read(std::string titleKey, float length) {
     values.IgnoreInput = true;
     withdrawInteraction();
-    hideAddress();
+    hideAddressPlate();
     sounds().PlayUISound(Sound::ReadingBegins);
     pages().ChangeLabelText(page, "dh read title", texts().FindText(titleKey));
     pages().ChangeWidgetEnable(page, "AddressRead", true);
 
     length *= 1 - maingame::upperboost * static_cast<float>(save().UpPer);
     for (float progress = 0; progress < length;) {
-        progress += frameTime() * readPerTick * framesPerSecond;
+        progress += walkTick() * readPerTick;
         DHFillbar->setFillAmount(progress / length);
         co_await endOfFrame();
     }
@@ -145,6 +139,6 @@ void Addresses::reset() {
     dhhideaddress = game().DHSignIsClose = game().DHHasAddress = false;
     DHCurrentSign = nullptr;
     DHActiveAddress = nullptr;
-    hideAddress();
+    hideAddressPlate();
     pages().ChangeWidgetEnable(page, "AddressRead", false);
 }

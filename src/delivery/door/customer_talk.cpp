@@ -1,7 +1,6 @@
 #include "delivery/door/customer_talk.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "core/util/lists.h"
@@ -46,23 +45,22 @@ std::array<std::string, optionCount> drawNames(const DeliverOrder& order) {
 }
 
 void logScores(const ReactionScores& scores) {
-    if (!inDevelopment()) return;
-    DebugLog(fmt::format("rating multi: {}, good: {}, medium {}", scores.multiplier, scores.goodreactionscore,
-                         scores.mediumreactionscore),
-             LogLevel::System);
+    DevelopmentLog(fmt::format("rating multi: {}, good: {}, medium {}", scores.multiplier, scores.goodreactionscore,
+                               scores.mediumreactionscore),
+                   LogLevel::System);
 }
 
 void remember(int line, std::vector<int>& used, const char* kind) {
     used.push_back(line);
     if (used.size() <= miscinfo::linesKept) return;
     keepLast(used, miscinfo::linesKept);
-    if (inDevelopment()) DebugLog(fmt::format("{} used: {}", kind, used.size()), LogLevel::System);
+    DevelopmentLog(fmt::format("{} used: {}", kind, used.size()), LogLevel::System);
 }
 
 } // namespace
 
 void CustomerTalk::create() {
-    onClick("DHCSClick", [this](clickdata* source) { DHCSClick(source ? source->StatValue0 : 0); });
+    onClickValue("DHCSClick", [this](int option) { DHCSClick(option); });
 }
 
 Routine CustomerTalk::talkAbout(DeliverOrder order) {
@@ -80,9 +78,9 @@ Routine CustomerTalk::talkAbout(DeliverOrder order) {
     co_await askLine(&pleasantry, &outcome.pleasantry);
 }
 
-Routine CustomerTalk::askName(Options names) {
-    co_await ask("cstitle3", "cssub2", names);
-    outcome.name = names[dhcsclickresult] == custname ? Reaction::Good : Reaction::Bad;
+Routine CustomerTalk::askName(Options namestoshow) {
+    co_await ask("cstitle3", "cssub2", namestoshow);
+    outcome.name = namestoshow[dhcsclickresult] == custname ? Reaction::Good : Reaction::Bad;
     co_await react(outcome.name, "name", 0.5);
 }
 

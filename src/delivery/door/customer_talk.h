@@ -27,7 +27,7 @@ private:
     struct Topic;
 
     void create() override;
-    Routine askName(Options names);
+    Routine askName(Options namestoshow);
     Routine askLine(const Topic* topic, Reaction* verdict);
     Routine ask(std::string titleKey, std::string subtitleKey, Options options);
     Routine react(Reaction reaction, std::string subject, double pause);

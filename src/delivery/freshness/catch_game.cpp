@@ -2,7 +2,6 @@
 
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -41,7 +40,7 @@ void CatchGame::configure(Fields& fields) {
 
 void CatchGame::create() {
     onClick("PUFGMainStartV2", [this] { PUFGMainStart(); });
-    onClick("FreshnessV2Scroll", [this](clickdata* source) { FreshnessV2Scroll(source->StatValue0); });
+    onClickValue("FreshnessV2Scroll", [this](int direction) { FreshnessV2Scroll(direction); });
 }
 
 void CatchGame::reset() {
@@ -104,8 +103,7 @@ void CatchGame::setPlaying(bool playing) {
 }
 
 void CatchGame::dropWhenDue() {
-    // Drops are counted in frames, which go on while time stands still.
-    if (game().disconnectpause || --fv2ticksforitem >= 0) return;
+    if (--fv2ticksforitem >= 0) return;
     fv2ticksforitem = chance().range(shortestPause, longestPause + 1);
     fv2currentitem = (fv2currentitem + 1) % FreshV2DropItems.size();
     FreshV2DropItems[fv2currentitem]->TurnOn();

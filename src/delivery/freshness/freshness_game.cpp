@@ -77,8 +77,7 @@ Routine FreshnessGame::awaitStart() {
     topPanel().TipBoxAdjust(true);
     page.showStartButton(true);
     pufgawaitstart = true;
-    while (pufgawaitstart && !controls().isHeld(Action::Confirm) && !controls().wasPressed(Action::Confirm))
-        co_await endOfFrame();
+    while (pufgawaitstart && !controls().isDown(Action::Confirm)) co_await endOfFrame();
     pufgawaitstart = false;
     // The Confirm that starts a game is no move in it.
     spendPresses();

@@ -2,7 +2,6 @@
 
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -39,7 +38,7 @@ void TileGame::configure(Fields& fields) {
 
 void TileGame::create() {
     onClick("PUFGMainStart", [this] { PUFGMainStart(); });
-    onClick("PUFGClickTile", [this](clickdata* source) { PUFGClickTile(source->StatValue0); });
+    onClickValue("PUFGClickTile", [this](int key) { PUFGClickTile(key); });
 }
 
 void TileGame::reset() {
@@ -102,7 +101,7 @@ Routine TileGame::playRound() {
 }
 
 void TileGame::PUFGClickTile(int key) {
-    if (!roundRunning || values.IgnoreInput || std::exchange(dealt.PUFGPressRecord.at(key), true)) return;
+    if (!roundRunning || values.IgnoreInput || !isPick(key) || std::exchange(dealt.PUFGPressRecord[key], true)) return;
     const bool found = std::erase(dealt.PUGFMissing, dealt.PUFGKeyToPiece[key]) > 0;
     page.showPickButton(key, false);
     page.setPickSprite(key, found ? rightPickSprite : wrongPickSprite);

@@ -1,10 +1,9 @@
 #include "delivery/games/picks.h"
 
-#include "core/maingame.h"
 #include "interface/input/controls.h"
 
 bool pickPressed(int pick) {
-    if (game().disconnectpause) return false;
+
     const Action action = pickActions[pick];
     if (action == Action::Left) return controls().wasPressed(Action::LeftTrigger) || controls().ButtonDown(action);
     if (action == Action::Right) return controls().wasPressed(Action::RightTrigger) || controls().ButtonDown(action);

@@ -14,5 +14,9 @@ inline constexpr std::array<Action, pickCount> pickActions{Action::Left,       A
 inline constexpr std::string_view rightPickSprite = "checkgreen";
 inline constexpr std::string_view wrongPickSprite = "closexred";
 
+constexpr bool isPick(int number) {
+    return number >= 0 && number < pickCount;
+}
+
 // Whether its control went down in this frame. On a pad the outer two also answer to the shoulder buttons.
 bool pickPressed(int pick);

@@ -7,9 +7,11 @@
 #include "delivery/orders/new_order.h"
 #include "engine/platform/random.h"
 #include "interface/hud/hud_rules.h"
+#include "interface/input/controls.h"
 #include "interface/input/rumble.h"
 #include "interface/pages/pages.h"
 #include "town/areas/areas.h"
+#include "town/areas/walking_hud.h"
 
 namespace {
 
@@ -92,6 +94,14 @@ void OrderApp::showOffer(DeliverOrder& order, Offer kind) {
     showOnly("ShowOrder");
 }
 
+Routine OrderApp::awaitAnswer(void (*readKeys)()) const {
+    while (orderselresult.empty()) {
+        co_await endOfFrame();
+        if (orderselresult.empty()) readKeys();
+    }
+    spendPresses();
+}
+
 void OrderApp::putAway() {
     showOnly({});
 }
@@ -115,8 +125,4 @@ void OrderApp::reset() {
 void keepDeadlineTexts(DeliverOrder& order) {
     order.PickUpByTextSave = replaceAll(pickUpLine(order), "[b]", "");
     order.DropOffSavedText = replaceAll(dropOffLine(order), "[b]", "");
-}
-
-void showOfferMark(bool shown) {
-    pages().ChangeSpriteAlpha("SM1", "deliverex", shown ? 1 : 0);
 }

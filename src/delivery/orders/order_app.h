@@ -20,6 +20,8 @@ public:
     void showSearchDots(int dots);
     // Also writes the drop-off time, as shown, into the order.
     void showOffer(DeliverOrder& order, Offer kind);
+    // Until a button is clicked or `readKeys`, called once a frame, has set an answer.
+    Routine awaitAnswer(void (*readKeys)()) const;
     void putAway();
 
     void allowRefusal(bool allowed);
@@ -37,5 +39,3 @@ inline OrderApp& orderApp() {
 
 // Keeps an accepted order's two deadlines as the offer worded them, for the top panel.
 void keepDeadlineTexts(DeliverOrder& order);
-// The mark on the order button.
-void showOfferMark(bool shown);

@@ -108,11 +108,7 @@ Routine OrderScreen::presentOffer() {
     sounds().PlayUISound(Sound::OfferArrives);
     orderApp().showOffer(game().CurrentOrder.front(), OrderApp::Offer::First);
 
-    while (orderApp().orderselresult.empty()) {
-        co_await endOfFrame();
-        if (orderApp().orderselresult.empty() && !game().disconnectpause) readAnswerKeys();
-    }
-    spendPresses();
+    co_await orderApp().awaitAnswer(readAnswerKeys);
     if (orderApp().orderselresult != OrderApp::reject) co_return;
     rewards().AcceptReject(false);
     game().CanOpenMenu = true;

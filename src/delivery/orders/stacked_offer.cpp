@@ -9,6 +9,7 @@
 #include "interface/hud/top_panel.h"
 #include "interface/input/controls.h"
 #include "interface/pages/pages.h"
+#include "town/areas/area_moves.h"
 #include "town/areas/areas.h"
 #include "town/areas/arrivalspot.h"
 #include "town/areas/order_widget.h"
@@ -62,10 +63,7 @@ void StackedOffer::ShowStackedOrder() {
 Routine StackedOffer::StackedOrderCor() {
     TempStackOrder = CreateNewOrder();
     orderApp().showOffer(TempStackOrder, OrderApp::Offer::Stacked);
-    while (orderApp().orderselresult.empty()) {
-        co_await endOfFrame();
-        if (orderApp().orderselresult.empty() && !game().disconnectpause) readAnswerKeys();
-    }
+    co_await orderApp().awaitAnswer(readAnswerKeys);
 
     releaseCourier();
     if (orderApp().orderselresult == OrderApp::accept) {
@@ -87,7 +85,7 @@ void StackedOffer::releaseCourier() {
     courier().LockMovement = false;
     topPanel().UpdateMainButtonPosition();
     // The courier may still be standing at a door.
-    if (state.HasActiveAreaWarp) pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", true);
+    areaMoves().showPromptAgain();
 }
 
 void StackedOffer::takeOrder() {

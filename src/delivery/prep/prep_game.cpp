@@ -2,7 +2,6 @@
 
 #include "core/audio/music.h"
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "core/util/shuffle.h"
@@ -47,7 +46,7 @@ void PrepGame::configure(Fields& fields) {
 
 void PrepGame::create() {
     onClick("PrepMainStart", [this] { PrepMainStart(); });
-    onClick("PrepGameClickIcon", [this](clickdata* source) { PrepGameClickIcon(source->StatValue0); });
+    onClickValue("PrepGameClickIcon", [this](int pick) { PrepGameClickIcon(pick); });
     onClick("PrepGameSkip", [this] { prepskipbuttonpressed = true; });
 }
 
@@ -147,7 +146,7 @@ PrepGame::Outcome PrepGame::outcome() const {
 }
 
 void PrepGame::PrepGameClickIcon(int pick) {
-    if (!std::exchange(awaitpreppress, false)) return;
+    if (!isPick(pick) || !std::exchange(awaitpreppress, false)) return;
     prepitemlastresult = pick;
     prepselectsuccess = pick == dealt.prepwidgettarget;
     sounds().PlayUISound(prepselectsuccess ? Sound::RightPick : Sound::WrongPick);
@@ -221,5 +220,5 @@ void PrepGame::putItem(int widget, std::string_view item, const Object& place) c
     PrepItemWidgets[widget]->setLocalPosition(place.localPosition());
     PrepItemWidgets[widget]->setActive(true);
     page.setPickSprite(widget, item);
-    if (widget < pickCount) page.showPickButton(widget, true);
+    if (isPick(widget)) page.showPickButton(widget, true);
 }

@@ -23,18 +23,9 @@ constexpr float bankBonus = 0.05F;
 constexpr float noGpsBonus = 0.05F;
 constexpr float brainPillBonus = 0.03F;
 constexpr float ownBusinessPrice = 0.8F;
-constexpr int costLogLevel = 3;
 
 bool isLucky(const miscinfo& record) {
     return record.CurrentPill == pillactive::lucky;
-}
-
-bool comesUp(int percent, Random& random) {
-    return random.range(0, 100) < percent;
-}
-
-void note(const std::string& line, int level) {
-    if (inDevelopment()) DebugLog(line, level);
 }
 
 } // namespace
@@ -53,24 +44,24 @@ int cashTipChance(const DeliverOrder& order, const TalkOutcome& talk, const misc
 }
 
 float drawHiddenTip(const miscinfo& record, Random& random) {
-    if (!comesUp(hiddenTipChance(record), random)) return 0;
+    if (!random.comesUp(hiddenTipChance(record))) return 0;
     const auto dollars = static_cast<float>(random.pick(hiddenTips));
     return static_cast<float>(roundToCents(dollars * random.range(1.0F, 1.25F)));
 }
 
 float drawCashTip(const DeliverOrder& order, const TalkOutcome& talk, const miscinfo& record, Random& random) {
-    return comesUp(cashTipChance(order, talk, record), random) ? order.TotalPay * random.range(0.35F, 1.25F) : 0;
+    return random.comesUp(cashTipChance(order, talk, record)) ? order.TotalPay * random.range(0.35F, 1.25F) : 0;
 }
 
 float otherBonus(const miscinfo& record, bool gpsenabled) {
     float share = 0;
     if (record.hasBusiness("bank")) {
         share += bankBonus;
-        note(fmt::format("has bank, other: {}", share), LogLevel::System);
+        DevelopmentLog(fmt::format("has bank, other: {}", share), LogLevel::System);
     }
     if (!gpsenabled) {
         share += noGpsBonus;
-        note(fmt::format("gps off boost {}", share), LogLevel::System);
+        DevelopmentLog(fmt::format("gps off boost {}", share), LogLevel::System);
     }
     return record.CurrentPill == pillactive::brain ? share + brainPillBonus : share;
 }
@@ -86,11 +77,11 @@ float payBeforeCosts(const DeliverOrder& order, float cashtip, float othermulti,
 float chargeCosts(float pay, DeliverOrder& order, miscinfo& record) {
     if (record.hasBusiness("gasnh")) {
         order.CarFuelCosts *= ownBusinessPrice;
-        note("has gas", costLogLevel);
+        DevelopmentLog("has gas", LogLevel::Prices);
     }
     if (record.hasBusiness("mida")) {
         order.CarMaintCosts *= ownBusinessPrice;
-        note("has main", costLogLevel);
+        DevelopmentLog("has main", LogLevel::Prices);
     }
     record.TotalGasCosts += order.CarFuelCosts;
     record.TotalMainCosts += order.CarMaintCosts;

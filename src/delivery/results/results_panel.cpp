@@ -55,11 +55,6 @@ std::string labelOf(int line) {
     return "labelb" + std::to_string(line);
 }
 
-// A tap shorter than a frame is never seen held.
-bool confirmIsDown() {
-    return controls().isHeld(Action::Confirm) || controls().wasPressed(Action::Confirm);
-}
-
 void creditPay(float pay) {
     save().XXMoney += pay;
     save().AllMoneyEarned += pay;
@@ -171,16 +166,16 @@ Routine ResultsPanel::waitForClosing() {
     strikeVictoryPose();
 
     // The press that hurried the lines must not close them too.
-    while (game().dhresultsopen && confirmIsDown()) co_await endOfFrame();
+    while (game().dhresultsopen && controls().isDown(Action::Confirm)) co_await endOfFrame();
     while (game().dhresultsopen) {
         co_await endOfFrame();
-        if (confirmIsDown() && !game().disconnectpause) game().dhresultsopen = false;
+        if (controls().isDown(Action::Confirm)) game().dhresultsopen = false;
     }
 }
 
 bool ResultsPanel::takesItsTime() {
     const bool touched = engine().platform().isPhone() && !engine().input().fingers().empty();
-    if (confirmIsDown() || touched) hasdelay = false;
+    if (controls().isDown(Action::Confirm) || touched) hasdelay = false;
     return hasdelay;
 }
 

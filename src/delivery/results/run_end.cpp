@@ -67,8 +67,7 @@ void arriveHome() {
     showMainButtons(true);
     courier().LockMovement = false;
     game().orderbuttonenabled = game().custumbuttonenabled = true;
-    for (const char* button : {"opendeliver", "opencustum", "openmenu"})
-        pages().ChangeButtonEnabled("SM1", button, true);
+    enableMainButtons();
     pages().ChangeLabelText("SM1", "entertext", texts().FindText("enter"));
     finds().ATMMailTickDown();
 }

@@ -3,9 +3,7 @@
 #include "core/maingame.h"
 #include "driving/drive/drive.h"
 #include "driving/traffic/collisions.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "town/areas/areas.h"
 #include "town/layers.h"
@@ -17,11 +15,6 @@
 namespace {
 
 constexpr float probeReach = 6;
-
-float RoundToNearestPixel(float units, const Camera& viewer) {
-    const float pixelsPerUnit = static_cast<float>(engine().window().size().height) / (2 * viewer.orthographicSize());
-    return std::nearbyint(units * pixelsPerUnit) / pixelsPerUnit;
-}
 
 } // namespace
 
@@ -41,9 +34,9 @@ void CarWorldChar::MoveVert(float amount) {
 }
 
 void CarWorldChar::moveBy(Vec2 offset) {
-    const Camera& viewer = *cameras().CurrentActiveCamera;
+    const float viewHeight = 2 * cameras().CurrentActiveCamera->orthographicSize();
     const Vec2 target = position() + offset;
-    object().setPosition({RoundToNearestPixel(target.x, viewer), RoundToNearestPixel(target.y, viewer)});
+    object().setPosition({RoundToNearestPixel(target.x, viewHeight), RoundToNearestPixel(target.y, viewHeight)});
 }
 
 bool CarWorldChar::CanMoveUpSteering() const {

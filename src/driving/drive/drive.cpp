@@ -19,23 +19,22 @@
 #include "interface/input/touch_pad.h"
 #include "interface/pages/pages.h"
 #include "town/areas/areas.h"
+#include "town/areas/walking_hud.h"
 
 #include <fmt/core.h>
 
 namespace {
 
-constexpr int driveTickLogLevel = 3;
-
 void logChange(std::string_view before, float from, std::string_view after, float to) {
-    if (!inDevelopment()) return;
-    DebugLog(fmt::format("{}{}", before, from), LogLevel::System);
-    DebugLog(fmt::format("{}{}", after, to), LogLevel::System);
+
+    DevelopmentLog(fmt::format("{}{}", before, from), LogLevel::System);
+    DevelopmentLog(fmt::format("{}{}", after, to), LogLevel::System);
 }
 
 void withdrawStackedOffers() {
     game().stackedorderpresent = game().ForceOrderScreen = game().CanOpenOrders = false;
     game().StackedOrdersOfferRemain = 0;
-    pages().ChangeSpriteAlpha("SM1", "deliverex", 0);
+    showOfferMark(false);
 }
 
 } // namespace
@@ -132,7 +131,7 @@ bool Drive::driveTickArrives() {
     if (inDevelopment()) {
         DebugLog(fmt::format("drive remain: {}, max: {}, multi: {}", currentdistance, distancemax,
                              paceAt(drivecurrentspeed)),
-                 driveTickLogLevel);
+                 LogLevel::Prices);
         if (engine().input().isHeld(Key::F11)) currentdistance = distancemax + 1;
     }
     return currentdistance >= distancemax;

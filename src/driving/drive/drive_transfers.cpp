@@ -19,7 +19,6 @@
 #include "town/areas/area_moves.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
-#include "town/areas/arrivalspot.h"
 #include "town/areas/order_widget.h"
 #include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
@@ -66,10 +65,7 @@ void parkInNeighbourhood() {
     areas().SetInteriorActive(areas().AllNH[game().activeOrder()->TargetNH]->name, false, "entrance");
     travelByCar(false);
     values.GameState = gamestate::dropoff;
-    restholder& neighbourhood = *areas().ActiveInterior;
-    neighbourhood.FindArrivalSpot(game().OrderActiveCar()->CarId);
-    courier().GivePosition(neighbourhood.OrderArrival->MCLocation->position());
-    courier().DoMove(MoveDirection::down, true, false);
+    areas().parkRunCar();
     playerLook().setCarryingBag(true);
 }
 

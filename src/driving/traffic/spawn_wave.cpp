@@ -85,8 +85,8 @@ struct Placer {
 };
 
 int drawPickCount(std::size_t laneCount, Random& random) {
-    if (laneCount == 2) return random.range(0, 100) < 21 ? 1 : 2;
-    if (laneCount == 4) return random.range(0, 100) < 31 ? 2 : 3;
+    if (laneCount == 2) return random.comesUp(21) ? 1 : 2;
+    if (laneCount == 4) return random.comesUp(31) ? 2 : 3;
     return 1;
 }
 

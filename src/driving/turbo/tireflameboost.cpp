@@ -52,20 +52,19 @@ void tireflameboost::TurnOn(CarWorldChar& target) {
 
 void tireflameboost::update() {
     if (!TargetSkidObjects) return;
-    const float walkTick = frameTime() * framesPerSecond;
-    burn(walkTick);
-    dropSkidMark(walkTick);
+    burn();
+    dropSkidMark();
 }
 
-void tireflameboost::burn(float walkTick) {
-    if ((flamecyclecurrenttime += walkTick) < FlameCycleTimerMax) return;
+void tireflameboost::burn() {
+    if ((flamecyclecurrenttime += walkTick()) < FlameCycleTimerMax) return;
     flamecyclecurrenttime = 0;
     flamecurrentindex = (flamecurrentindex + 1) % FlameSpriteCollection.size();
     FlameSprite->setSprite(FlameSpriteCollection[flamecurrentindex]);
 }
 
-void tireflameboost::dropSkidMark(float walkTick) {
-    if (skidtodrop + 1 >= TireSkidSource.size() || (skiddelaytimer += walkTick) < SkidDelayMax) return;
+void tireflameboost::dropSkidMark() {
+    if (skidtodrop + 1 >= TireSkidSource.size() || (skiddelaytimer += walkTick()) < SkidDelayMax) return;
     skiddelaytimer = 0;
     SpriteRenderer& mark = *TireSkidSource[skidtodrop++];
     mark.object().setPosition(TargetSkidObjects->object().position() + skidOffset);

@@ -16,8 +16,8 @@ private:
     void configure(Fields& fields) override;
     void create() override;
     void update() override;
-    void burn(float walkTick);
-    void dropSkidMark(float walkTick);
+    void burn();
+    void dropSkidMark();
     Routine BoostFumes();
 
     Handle<CarWorldChar> TargetSkidObjects;

@@ -1,7 +1,6 @@
 #include "driving/vehicles/car_shop.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -34,8 +33,7 @@ void CarShop::configure(Fields& fields) {
 void CarShop::create() {
     onClick("OpenCarsForSale", [this] { open(); });
     onClick("CloseCarSalesMenu", [this] { close(); });
-    onClick("CarsForSaleClick", [this](const clickdata* source) {
-        const int index = source ? source->StatValue0 : 0;
+    onClickValue("CarsForSaleClick", [this](int index) {
         if (isInStock(index) && !dialogue().isOpen()) startRoutine(PurchaseCarCor(index));
     });
 }

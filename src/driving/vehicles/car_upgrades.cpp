@@ -1,7 +1,6 @@
 #include "driving/vehicles/car_upgrades.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -42,7 +41,7 @@ void CarUpgrades::configure(Fields& fields) {
 }
 
 void CarUpgrades::create() {
-    onClick("VehicleUpgradeClick", [this](const clickdata* source) { buy(source ? source->StatValue0 : -1); });
+    onClickValue("VehicleUpgradeClick", [this](int row) { buy(row); });
     onClick("CloseVUpgrade", [this] { close(); });
 }
 

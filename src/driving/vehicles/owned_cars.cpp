@@ -1,6 +1,5 @@
 #include "driving/vehicles/owned_cars.h"
 
-#include "core/clickdata.h"
 #include "driving/vehicles/car_upgrades.h"
 #include "driving/vehicles/vehicleselect.h"
 #include "engine/scene/fields.h"
@@ -12,9 +11,8 @@ void OwnedCars::configure(Fields& fields) {
 void OwnedCars::create() {
     onClick("OpenCurrentVH", [this] { open(); });
     onClick("CloseCarsOwned", [this] { close(); });
-    onClick("CarsOwnScroll", [this](const clickdata* source) { list.scroll(source ? source->StatValue0 : 1); });
-    onClick("CarsOwnedClick", [this](const clickdata* source) {
-        if (const std::optional<int> car = list.carOn(source ? source->StatValue0 : 0))
-            carUpgrades().OpenVehicleUpgrade(*car);
+    onClickValue("CarsOwnScroll", [this](int direction) { list.scroll(direction); });
+    onClickValue("CarsOwnedClick", [this](int card) {
+        if (const std::optional<int> car = list.carOn(card)) carUpgrades().OpenVehicleUpgrade(*car);
     });
 }

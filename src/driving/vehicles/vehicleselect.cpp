@@ -80,7 +80,7 @@ void vehicleselect::fill(const DriveCar& car, std::string milesOrPrice) {
 
 void vehicleselect::update() {
     if (!isactive) return;
-    carspcycle += frameTime() * framesPerSecond * turnPerTick;
+    carspcycle += walkTick() * turnPerTick;
     if (carspcycle <= turnPerView) return;
     carspcycle = 0;
     carspindex = (carspindex + 1) % views.size();

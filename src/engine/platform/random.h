@@ -14,6 +14,8 @@ public:
     int range(int low, int high);
     // From `low` to `high`, both included.
     float range(float low, float high);
+    // True that many times in a hundred.
+    bool comesUp(int percent) { return range(0, 100) < percent; }
 
     // Any one entry of a list that isn't empty.
     template <class List>

@@ -11,6 +11,10 @@ float Component::frameTime() const {
     return scene().time().frameTime();
 }
 
+float Component::walkTick() const {
+    return frameTime() * framesPerSecond;
+}
+
 void Component::setEnabled(bool on) {
     enabled = on;
     if (created) refresh();

@@ -24,6 +24,8 @@ public:
     Scene& scene() const;
     // Seconds of scaled time in this frame.
     float frameTime() const;
+    // The same in sixtieths of a second.
+    float walkTick() const;
 
     bool isEnabled() const { return enabled; }
     void setEnabled(bool on);

@@ -29,7 +29,7 @@ Routine uianimation::play() {
     mysprite->setEnabled(true);
     float delay = 0;
     for (std::size_t cindex = 0; cindex < FrameList.size();) {
-        delay += frameTime() * framesPerSecond;
+        delay += walkTick();
         if (delay >= MaxDelay) {
             delay = 0;
             if (++cindex == FrameList.size()) break;

@@ -18,9 +18,11 @@ public:
     // The press-once query: a press is reported to the first who asks, and no other is until the action has been
     // released and the dispatcher has run. The triggers never answer it.
     bool ButtonDown(Action action);
-    // These two spend nothing.
+    // These spend nothing.
     bool wasPressed(Action action) const;
     bool isHeld(Action action) const;
+    // Held, or tapped too briefly to be seen held.
+    bool isDown(Action action) const { return isHeld(action) || wasPressed(action); }
 
     // Arms the latches of released actions. Only the dispatcher calls it.
     void updateLatches();

@@ -26,7 +26,7 @@ void DisconnectPause::start() {
 }
 
 void DisconnectPause::cremoved(const std::string& device) {
-    if (inDevelopment()) DebugLog("controller off: " + device, LogLevel::Always);
+    DevelopmentLog("controller off: " + device, LogLevel::Always);
     dcawaitc = device;
     if (!game().disconnectpause) startRoutine(DisconnectPauseCor());
 }

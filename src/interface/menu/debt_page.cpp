@@ -1,7 +1,6 @@
 #include "interface/menu/debt_page.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -31,7 +30,7 @@ void showDebtsInChooser() {
 void DebtPage::create() {
     onClick("OpenHouseDebtPay", [this] { open(Debt::House); });
     onClick("OpenCCDebtPay", [this] { open(Debt::Card); });
-    onClick("DebtPayScroll", [this](const clickdata* source) { DebtPayScroll(source ? source->StatValue0 : 1); });
+    onClickValue("DebtPayScroll", [this](int direction) { DebtPayScroll(direction); });
     onClick("DebtPayAccept", [this] { DebtPayAccept(); });
     onClick("DebtPayCancel", [this] { DebtPayCancel(); });
 }

@@ -53,8 +53,7 @@ void Inbox::configure(Fields& fields) {
 
 void Inbox::create() {
     game().messageAdded.connect(this, AdjustMessageEx);
-    onClick("MessageWidgetScroll",
-            [this](const clickdata* source) { MessageWidgetScroll(source ? source->StatValue0 : 0); });
+    onClickValue("MessageWidgetScroll", [this](int direction) { MessageWidgetScroll(direction); });
     onClick("MessageWidgetClick",
             [this](const clickdata* source) { read(source ? ParseString(source->StringFTC, "box") : -1); });
     onClick("MessageWidgetClose", [this] { MessageWidgetClose(); });

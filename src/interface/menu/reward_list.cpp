@@ -1,7 +1,6 @@
 #include "interface/menu/reward_list.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/rewards/rewards.h"
 #include "core/text/texts.h"
@@ -27,7 +26,7 @@ void RewardListPage::configure(Fields& fields) {
 }
 
 void RewardListPage::create() {
-    onClick("RewardScrollButton", [this](const clickdata* source) { turn(source ? source->StatValue0 : 1); });
+    onClickValue("RewardScrollButton", [this](int direction) { turn(direction); });
 }
 
 bool RewardListPage::canTurn(int direction) const {

@@ -1,6 +1,5 @@
 #include "interface/menu/upgrade_page.h"
 
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "core/util/number_text.h"
@@ -19,7 +18,7 @@ Color UpgradePage::colorFor(bool enough) {
 
 void UpgradePage::handleClicks(std::string opening, std::string buying, std::string closing) {
     onClick(std::move(opening), [this] { open(); });
-    onClick(std::move(buying), [this](const clickdata* source) { buy(source ? source->StatValue0 : -1); });
+    onClickValue(std::move(buying), [this](int row) { buy(row); });
     onClick(std::move(closing), [this] { close(); });
 }
 

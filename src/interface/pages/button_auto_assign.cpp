@@ -21,6 +21,6 @@ void ButtonAutoAssign::start() {
     if (TargetFunction.empty() || !button) return;
     if (clickHandlers().has(TargetFunction))
         button->clicked.connect(this, [this] { clickHandlers().call(TargetFunction, object().get<clickdata>()); });
-    else if (inDevelopment())
-        DebugLog(object().name(), LogLevel::Always);
+    else
+        DevelopmentLog(object().name(), LogLevel::Always);
 }

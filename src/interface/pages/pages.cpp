@@ -60,7 +60,7 @@ void Pages::SetMenuParentActive(Name parent, bool clearothers, bool savecurrent,
     menuparent* page = require(parent, "active menu not found: ", LogLevel::Always);
     if (!page) return;
     if (isActive(page)) {
-        if (inDevelopment()) DebugLog("already active: " + page->name(), unfiledLevel);
+        DevelopmentLog("already active: " + page->name(), unfiledLevel);
         return;
     }
     if (savecurrent) ActiveMenusRevert.push_back({ActiveMenus});

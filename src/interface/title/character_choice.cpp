@@ -27,7 +27,7 @@ constexpr double secondsPerPicture = 0.2004;
 } // namespace
 
 void CharacterChoice::create() {
-    onClick("CharSelectClick", [this](clickdata* choice) { CharSelectClick(choice ? choice->StatValue0 : 0); });
+    onClickValue("CharSelectClick", [this](int look) { CharSelectClick(look == 1 ? 1 : 0); });
     onClick("CharSelectCancel", [this] { CharSelectCancel(); });
 }
 

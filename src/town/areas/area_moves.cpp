@@ -32,6 +32,13 @@ void allowOrdersAndBuilding(bool orders, bool building) {
     pages().ChangeButtonEnabled("SM1", "opencustum", building);
 }
 
+void showPromptOf(const AreaWarp& warp) {
+    const std::string key = warp.isFoodPickup ? "pickuporder" : warp.displaytext;
+    showPrompt(key.empty() ? "" : texts().FindText(key));
+    offerInteraction(warp.isFoodPickup ? "pickuporder" : "enter");
+    if (warp.BlockEntrance) withdrawInteraction();
+}
+
 void keepCarParked() {
     arrivalspot* spot = areas().ActiveInterior->OrderArrival;
     const DriveCar* car = game().OrderActiveCar();
@@ -84,18 +91,15 @@ void AreaMoves::SetActiveAreaWarp(AreaWarp& target) {
     ActiveAreaWarp = target.idname;
     game().HasActiveAreaWarp = true;
 
-    if (target.isFoodPickup) {
-        showMainButtons(true);
-        showPrompt(texts().FindText("pickuporder"));
-        offerInteraction("pickuporder");
-        return;
-    }
+    showPromptOf(target);
+    if (target.isFoodPickup) return showMainButtons(true);
     keepCarParked();
-    showPrompt(target.displaytext.empty() ? "" : texts().FindText(target.displaytext));
     enableMenuButton(true);
     allowOrdersAndBuilding(false, false);
-    offerInteraction("enter");
-    if (target.BlockEntrance) withdrawInteraction();
+}
+
+void AreaMoves::showPromptAgain() const {
+    if (game().HasActiveAreaWarp) showPromptOf(*promptingWarp());
 }
 
 void AreaMoves::HideAreaWarp() {

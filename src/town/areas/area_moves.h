@@ -10,6 +10,8 @@ class AreaMoves : public Feature {
 public:
     void SetActiveAreaWarp(AreaWarp& target);
     void HideAreaWarp();
+    // After something else has had the screen, if the courier is still at a warp.
+    void showPromptAgain() const;
     // The warp of the active area whose prompt was shown last and not hidden since, or null.
     AreaWarp* promptingWarp() const;
 

@@ -127,6 +127,12 @@ void Areas::chooseCamera() {
     cameras().use(area.UseOwnCamera ? *area.MyCamera : *cameras().MainCharacterCamera);
 }
 
+void Areas::parkRunCar() const {
+    ActiveInterior->FindArrivalSpot(game().OrderActiveCar()->CarId);
+    courier().GivePosition(ActiveInterior->OrderArrival->MCLocation->position());
+    courier().face(MoveDirection::down);
+}
+
 bool Areas::canDriveOff() const {
     const arrivalspot* spot = ActiveInterior ? ActiveInterior->OrderArrival.get() : nullptr;
     return game().ReadyToDrive() && spot && spot->ReturnToCarClose;

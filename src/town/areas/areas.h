@@ -41,6 +41,8 @@ public:
     void SetInteriorActive(std::string_view target, bool replacemc, std::string_view warptarget);
     // Where that marker of the active area is; where the courier is, and logged, when it has none.
     Vec2 markerPosition(std::string_view marker) const;
+    // Parks the run's car somewhere in the active area, and stands the courier beside it.
+    void parkRunCar() const;
     // The courier is at the run's car and may drive off.
     bool canDriveOff() const;
 

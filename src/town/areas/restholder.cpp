@@ -84,7 +84,7 @@ void restholder::findCamera() {
     const std::vector<Camera*> found = object().collect<Camera>();
     if (!MyCamera && !found.empty()) MyCamera = found.front();
     if (MyCamera) return;
-    if (UseOwnCamera && inDevelopment()) DebugLog(name + " use own camera but no camera", LogLevel::Always);
+    if (UseOwnCamera) DevelopmentLog(name + " use own camera but no camera", LogLevel::Always);
     UseOwnCamera = false;
 }
 

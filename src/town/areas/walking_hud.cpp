@@ -39,12 +39,31 @@ void withdrawInteraction() {
     showPromptIcon(false);
 }
 
+void showAddressPlate(std::string text, bool invitesConfirm) {
+    pages().ChangeWidgetEnable("TopPanel", "AddressWidget", true);
+    pages().ChangeLabelText("TopPanel", "addresstext", std::move(text));
+    pages().ChangeWidgetEnable("TopPanel", "addressicon", invitesConfirm);
+}
+
+void hideAddressPlate() {
+    pages().ChangeWidgetEnable("TopPanel", "AddressWidget", false);
+}
+
 void showMainButtons(bool shown) {
     pages().ChangeWidgetEnable("SM1", "mm1open", shown);
 }
 
 void enableMenuButton(bool enabled) {
     pages().ChangeButtonEnabled("SM1", "openmenu", enabled);
+}
+
+void enableMainButtons() {
+    for (const char* button : {"opendeliver", "opencustum", "openmenu"})
+        pages().ChangeButtonEnabled("SM1", button, true);
+}
+
+void showOfferMark(bool shown) {
+    pages().ChangeSpriteAlpha("SM1", "deliverex", shown ? 1 : 0);
 }
 
 void showWalkingControls() {

@@ -14,8 +14,16 @@ std::string promptText();
 void offerInteraction(std::string_view captionKey);
 void withdrawInteraction();
 
+// The plate that says what a street sign, a house front or a sale sign reads.
+void showAddressPlate(std::string text, bool invitesConfirm);
+void hideAddressPlate();
+
 void showMainButtons(bool shown);
 void enableMenuButton(bool enabled);
+// The order, build and menu buttons.
+void enableMainButtons();
+// The mark on the order button.
+void showOfferMark(bool shown);
 
 // The main buttons and the on-screen pad together.
 void showWalkingControls();

@@ -1,7 +1,6 @@
 #include "town/catalogue/catalogue_menu.h"
 
 #include "core/audio/sounds.h"
-#include "core/clickdata.h"
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "engine/engine.h"
@@ -48,8 +47,8 @@ void CatalogueMenu::configure(Fields& fields) {
 }
 
 void CatalogueMenu::onClickAt(Layer at, std::string name, std::function<void(int)> handler) {
-    onClick(std::move(name), [this, at, act = std::move(handler)](const clickdata* source) {
-        if (shownLayer == at) act(source ? source->StatValue0 : -1);
+    onClickValue(std::move(name), [this, at, act = std::move(handler)](int row) {
+        if (shownLayer == at) act(row);
     });
 }
 

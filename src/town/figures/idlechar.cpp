@@ -64,12 +64,12 @@ void idlechar::TryActivate(bool forceon) {
     SetCenter();
     // It may last have wandered onto the very spot where the courier is about to land.
     if (CanWander) object().setLocalPosition(CenterPosition);
-    const int roll = chance().range(0, 100);
+    const bool turnsUp = chance().comesUp(ChanceActivate);
     flipdelay = chance().range(firstTurnMin, firstTurnMax);
     walkdelay = chance().range(WanderMin, WanderMax);
     ismoving = false;
 
-    setPresent(roll < ChanceActivate || forceon);
+    setPresent(turnsUp || forceon);
     if (isPresent()) {
         if (!PossibleCharacters.empty()) CharId = chance().pick(PossibleCharacters);
         constexpr std::array firstFacings{MoveDirection::right, MoveDirection::up, MoveDirection::down,

@@ -17,10 +17,6 @@ void Walker::check(ContentCheck& check) const {
     if (!CharId.empty()) walkTables().checkId(check, CharId);
 }
 
-float Walker::walkTick() const {
-    return frameTime() * framesPerSecond;
-}
-
 void Walker::showFrame() {
     MySprite->setSprite(walkTables().sprite(CharId, AnimDirection, AnimationFrame));
 }

@@ -28,8 +28,6 @@ protected:
     void configure(Fields& fields) override;
     void check(ContentCheck& check) const override;
 
-    // This frame's scaled time, in sixtieths of a second.
-    float walkTick() const;
     void showStanding();
     // Goes on to the next moving picture, and says so, whenever enough ticks have gathered.
     bool animate(float ticks);

@@ -27,17 +27,13 @@ constexpr int certain = 200;
 constexpr double noticeDelay = 1;
 constexpr double noticeSeconds = 3.5;
 
-bool comesUp(int outOfHundred) {
-    return chance().range(0, 100) < outOfHundred;
-}
-
 void turnOff(const Items& items) {
     for (HiddenItem* item : items) item->TurnOff();
 }
 
 void fillBonusSpot(const Items& spots, bool money) {
     turnOff(spots);
-    if (!spots.empty() && comesUp(bonusSpotChance(save()))) spots.front()->TurnOn(money);
+    if (!spots.empty() && chance().comesUp(bonusSpotChance(save()))) spots.front()->TurnOn(money);
 }
 
 bool anyInRange(const Items& items) {
@@ -93,7 +89,7 @@ void Finds::CreateHiddenItems(bool force) {
 
     const DeliverOrder* order = game().CurrentOrder.empty() ? nullptr : &game().CurrentOrder.front();
     for (const std::size_t spot : {0, 1}) {
-        if (!comesUp(force ? certain : hiddenItemChance(save())) || spot >= area.HiddenSpots.size()) continue;
+        if (!chance().comesUp(force ? certain : hiddenItemChance(save())) || spot >= area.HiddenSpots.size()) continue;
         area.HiddenSpots[spot]->TurnOn(spot == 0, order);
         CurrentHiddenItems.push_back(area.HiddenSpots[spot]);
     }
@@ -137,11 +133,10 @@ HiddenItem* Finds::findPickUp(std::string_view name) const {
 void Finds::ATMMailTickDown() {
     miscinfo& record = save();
     countDownHomePickUps(record);
-    if (!inDevelopment()) return;
-    DebugLog(fmt::format("Mail: {} {} {}, ATM: {} {} ${}", record.MailboxCountdown,
-                         trueOrFalse(record.MailBoxItemActive), nameOf(record.DailyMailboxitem), record.ATMCountdown,
-                         trueOrFalse(record.ATMItemActive), record.DailyATMCount),
-             LogLevel::System);
+    DevelopmentLog(fmt::format("Mail: {} {} {}, ATM: {} {} ${}", record.MailboxCountdown,
+                               trueOrFalse(record.MailBoxItemActive), nameOf(record.DailyMailboxitem),
+                               record.ATMCountdown, trueOrFalse(record.ATMItemActive), record.DailyATMCount),
+                   LogLevel::System);
 }
 
 void Finds::PickupHiddenItem(const Items& SourceItems) {

@@ -7,8 +7,8 @@
 #include "interface/dialogue/dialogue.h"
 #include "interface/hud/top_panel.h"
 #include "interface/input/touch_pad.h"
-#include "interface/pages/pages.h"
 #include "town/areas/areas.h"
+#include "town/areas/walking_hud.h"
 #include "town/figures/mc_move.h"
 #include "town/plots/build_mode.h"
 #include "town/plots/plots.h"
@@ -38,13 +38,11 @@ void LandSale::create() {
 
 void LandSale::reset() {
     stopAllRoutines();
-    pages().ChangeWidgetEnable("TopPanel", "AddressWidget", false);
+    hideAddressPlate();
 }
 
 void LandSale::BuyLandApproach(forsalesign& source) {
-    if (!plots().claimPrompt(source)) return;
-    pages().ChangeWidgetEnable("TopPanel", "AddressWidget", true);
-    pages().ChangeLabelText("TopPanel", "addresstext", texts().FindText("landsale"));
+    if (plots().claimPrompt(source)) showAddressPlate(texts().FindText("landsale"), true);
 }
 
 void LandSale::BuyLandLeave() {

@@ -138,7 +138,7 @@ void PlotMenu::NC2CustumClick(int index) {
     showStandingObject(false);
     plot->OverlapCheck(CurrentNHCO);
 
-    if (inDevelopment() && save().hasBusiness("landscaping")) DebugLog("has landscaping", LogLevel::Prices);
+    if (save().hasBusiness("landscaping")) DevelopmentLog("has landscaping", LogLevel::Prices);
     currentnhobuycost = plotPrice(*CurrentNHCO, save());
     showPreview(texts().FindText(CurrentNHCO->DisplayName), currentnhobuycost, plot->object().position());
 }

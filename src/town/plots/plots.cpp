@@ -106,9 +106,8 @@ void Plots::keepInteractionOffered() const {
 bool Plots::dropPrompt() {
     if (!std::exchange(game().buylandclose, false)) return false;
     withdrawInteraction();
-    pages().ChangeWidgetEnable("TopPanel", "AddressWidget", false);
-    for (const char* button : {"openmenu", "opendeliver", "opencustum"})
-        pages().ChangeButtonEnabled("SM1", button, true);
+    hideAddressPlate();
+    enableMainButtons();
     return true;
 }
 

@@ -48,9 +48,9 @@ std::vector<nhidlespot*> clearSpots(const Object& root, bool logged) {
         const auto zone = std::ranges::find_if(
             zones, [spot](const nhimportantzone* each) { return each->bounds().overlaps(spot->bounds()); });
         if (zone != zones.end() && logged)
-            DebugLog(fmt::format("important overlap {} to {}, il count: {}", (*zone)->object().name(),
-                                 spot->object().name(), zones.size()),
-                     LogLevel::Always);
+            DevelopmentLog(fmt::format("important overlap {} to {}, il count: {}", (*zone)->object().name(),
+                                       spot->object().name(), zones.size()),
+                           LogLevel::Always);
         return zone != zones.end();
     });
     return spots;
@@ -105,8 +105,7 @@ std::vector<std::string> Residents::placeResidents() {
     for (const nhhomemarker* marker : MainNHObject->collect<nhhomemarker>()) {
         const NHChar* resident = residentOf(*marker->MyParent);
         if (!resident) continue;
-        std::vector<nhidlespot*> spots =
-            clearSpots(marker->object().getAbove<forsalesign>()->object(), inDevelopment());
+        std::vector<nhidlespot*> spots = clearSpots(marker->object().getAbove<forsalesign>()->object(), true);
         Shuffle(spots, chance());
         if (!spots.empty()) UsedIdleSpots.emplace_back(spots.front());
 
@@ -125,7 +124,7 @@ std::vector<nhidlespot*> Residents::visitorSpots(const std::vector<std::string>&
         const std::string place = placeOf(*spot);
         if (contains(UsedIdleSpots, spot) || place == homePlotObject) return true;
         if (!contains(takenPlaces, place)) return false;
-        if (inDevelopment()) DebugLog("no random idle at " + place, LogLevel::System);
+        DevelopmentLog("no random idle at " + place, LogLevel::System);
         return true;
     });
     return spots;

@@ -48,8 +48,7 @@ void PixelFix(SpriteRenderer& source) {
     source.object().setLocalPosition(PixelFixT(source.object().localPosition()));
 }
 
-float RoundToNearestPixel(float units) {
-    constexpr float viewHeight = 2.4f;
+float RoundToNearestPixel(float units, float viewHeight) {
     const float pixelsPerUnit = static_cast<float>(engine().canvas().size().height) / viewHeight;
     return std::nearbyint(units * pixelsPerUnit) / pixelsPerUnit;
 }
@@ -81,7 +80,7 @@ void AutoSpriteSort::onEnable() {
 void AutoSpriteSort::SortNow() {
     if (!MySprite) {
         FindSprite();
-        if (!MySprite && inDevelopment()) DebugLog(object().name(), LogLevel::Always);
+        if (!MySprite) DevelopmentLog(object().name(), LogLevel::Always);
         return;
     }
     MySprite->setOrder(ForceToOrder == noForcedOrder ? SpriteSort(*MySprite) + ManualAdjust : ForceToOrder);

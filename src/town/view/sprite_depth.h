@@ -11,7 +11,8 @@ void sortByHeight(SpriteRenderer& sprite);
 // Both cut toward zero.
 Vec2 PixelFixT(Vec2 source);
 void PixelFix(SpriteRenderer& source);
-float RoundToNearestPixel(float units);
+// To the nearest screen pixel, in a view that many units high. A half goes to the even neighbour.
+float RoundToNearestPixel(float units, float viewHeight = 2.4F);
 
 // For laying out scenes: turns a place given in hundreds of units into whole units.
 void hundredsToUnits(Object& object);

@@ -1,8 +1,8 @@
 # Runs the playtest script SCRIPT with the program PLAYTEST in the fresh folder FOLDER. A first line such as
 #
-#     # with: --platform android --seed 7 save=wealthy
+#     # with: --platform android --seed 7 save=rich
 #
-# gives playtest's options, and lays saves/wealthy.txt in the first slot. Without a seed of its own a script gets 1.
+# gives playtest's options, and lays saves/rich.txt in the first slot. Without a seed of its own a script gets 1.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 

@@ -53,10 +53,16 @@ TEST(ArtBake, DrawsWhatTheSourceSays) {
 }
 
 TEST(ArtBake, AMistakeNamesItsLine) {
-    for (const char* source : {"sprite s\n rect 0 0 1 1 rud2", "sprite s\n grid\n  ?", "sprite s\n nothing",
-                               "sprite s\n rect 0 0 w 1 red2", "sprite s 1 1\nsprite s 1 1", "sprite s\n s",
-                               "sprite s\n rect 0 0 1 1 red2 rond=1", "sprite s\n rect 0 0 9999 9999 red2"})
+    for (const char* source :
+         {"sprite s\n rect 0 0 1 1 rud2", "sprite s\n grid\n  ?", "sprite s\n nothing", "sprite s\n rect 0 0 w 1 red2",
+          "sprite s 1 1\nsprite s 1 1", "sprite s\n s", "sprite s\n rect 0 0 1 1 red2 rond=1",
+          "sprite s\n rect 0 0 9999 9999 red2", "sprite s\n line 0 0 9999 9999 red2",
+          "sprite s\n dot 0 0 red2 rotate=30,40000,40000", "sprite s\n dot 0 0 red2 scale=1e12",
+          "sprite s 1 1\n move 1 2 3", "sprite s 1 1\n else", "shape a\nsprite \"a b\" 1 1"})
         EXPECT_THAT(drawn(source), testing::StartsWith("a.art:2: ")) << source;
+    EXPECT_THAT(drawn("sprite s 1 1\n outline\n  dot 0 0 red2"), testing::StartsWith("a.art:3: "));
+    EXPECT_THAT([] { Palette("Name: x\n0 300 0 red0"); },
+                testing::ThrowsMessage<bake::ContentError>(testing::HasSubstr("palette.gpl:2: ")));
 }
 
 TEST(ArtBake, TheGameReadsBackBodyShadowAndPivot) {

@@ -66,6 +66,12 @@ TEST_F(AudioBake, AMistakeNamesItsLine) {
         {"  lead: c4:4 c4:4", "song:5: 2 bars don't fit"},
         {"  lead loud=3: c4:4", "song:5: no such option \"loud\""},
         {"  drums: x...", "song:5: no such part \"drums\""},
+        {"  lead c4:4", "song:5: \"c4:4\" is one word too many"},
+        {"  lead level=nan: c4:4", "song:5: \"nan\" is not a number"},
+        {"  lead gate=9999: c4:4", "song:5: times go from 0 to ten minutes"},
+        {"  lead: @a*99999\npattern a: @b*99999\npattern b: c4:4", "song:7: this goes on too long"},
+        {"tune swing=3", "song:5: \"swing\" must be below 1"},
+        {"section a like=a", "song:5: there is a section \"a\" already"},
         {"  chords: Cfancy", "song:5: no such kind of chord"},
         {"  lead: @hook\npattern hook: @hook", "song:6: the pattern \"hook\" contains itself"},
     };

@@ -96,6 +96,9 @@ TEST(SceneBake, MistakesNameTheirFileAndLine) {
         {"prefabs: {q: {use: q}}\nobjects: [{use: q}]", "b.yaml:1: this is defined by itself"},
         {"\nprefabs: {p: {}}", "b.yaml:2: \"p\" is already at a.yaml:1"},
         {"objects:\n- {name: a, name: b}", "b.yaml:2: \"name\" is given twice"},
+        {"objects:\n- repeat: 1e12", "b.yaml:2: nothing repeats more than"},
+        {"objects:\n- {cell: [nan, 0]}", "b.yaml:2: expected a number"},
+        {"\nobjects: &all [*all]", "b.yaml:2: this is defined by itself"},
         {"objects: [\n", "b.yaml:2: "},
     };
     for (const auto& mistake : cases)

@@ -1,7 +1,6 @@
 // Reads the game's real tunes for what can't be measured in their clips: how they are put together.
 #include "bake/audio/tune.h"
 #include "bake/source_files.h"
-#include "engine/platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +9,6 @@
 namespace {
 
 using namespace bake::audio;
-
-std::vector<Block> blocksOf(const std::filesystem::path& file) {
-    return parseBlocks(file.string(), readAsset(file.string()));
-}
 
 enum class Role { Melody, Harmony, Bass, Drums };
 
@@ -37,15 +32,12 @@ bool hasFullBand(const Section& section, const Patterns& patterns) {
 
 TEST(Tunes, EachLoopsThroughTwoOrMoreSectionsWithMelodyHarmonyBassAndDrums) {
     const std::filesystem::path audio = DEDEZODA_CONTENT "/audio";
-    std::vector<Block> definitions;
-    for (const auto& file : bake::filesBelow(audio, ".instruments"))
-        for (Block& block : blocksOf(file)) definitions.push_back(std::move(block));
-    const Instruments instruments = readInstruments(std::move(definitions));
+    const Instruments instruments = readInstrumentsBelow(audio);
 
     const auto files = bake::filesBelow(audio, ".tune");
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
-        const Tune tune(blocksOf(file), instruments);
+        const Tune tune(readBlocks(file), instruments);
         std::set<std::string> full;
         for (const std::string& name : tune.loop.value().notes)
             if (hasFullBand(tune.sections.at(name), tune.patterns)) full.insert(name);

@@ -81,6 +81,17 @@ TEST_F(Routines, GoOnWhileSwitchedOffAndEndWithTheirOwner) {
     EXPECT_THAT(notedFrames, ElementsAre(0, 1, 2));
 }
 
+TEST_F(Routines, OneStartedWhileItsOwnerIsBeingDestroyedEndsWithIt) {
+    struct Mourner : Component {
+        std::function<void()> lastStep;
+        void onDestroy() override { lastStep(); }
+    };
+    owner.object().add<Mourner>().lastStep = [&] { owner.startRoutine(noteAfter(0)); };
+    owner.object().destroy();
+    runFrames(3);
+    EXPECT_THAT(notedFrames, testing::IsEmpty());
+}
+
 TEST_F(Routines, AFreezeHoldsEveryOtherComponent) {
     auto& exempt = addRoot().add<Puppet>();
     int steps = 0;

@@ -4,6 +4,7 @@
 #include "bake/asset_list.h"
 #include "bake/audio/bake_audio.h"
 #include "bake/fonts.h"
+#include "bake/palette_file.h"
 #include "bake/scenes/scene_bake.h"
 #include "bake/stamp.h"
 #include "bake/text/text_bake.h"
@@ -27,7 +28,7 @@ constexpr Step steps[] = {
     {"art", bake::bakeArt, bake::artPlansFolder},
     {"audio", bake::bakeAudio},
     {"text", bake::bakeText},
-    {"scenes", bake::bakeScenes, "art/palette.gpl"},
+    {"scenes", bake::bakeScenes, bake::paletteFile},
 };
 
 struct Paths {

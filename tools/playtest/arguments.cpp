@@ -1,5 +1,6 @@
 #include "playtest/arguments.h"
 
+#include "engine/platform/parsing.h"
 #include "playtest/failure.h"
 #include "playtest/json.h"
 
@@ -25,13 +26,6 @@ std::size_t endOfWord(const std::string& line, std::size_t at) {
         if (letter == '#' || (isBlank(letter) && depth <= 0)) break;
     }
     return std::min(at, line.size());
-}
-
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc{} && end == text.end() && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 } // namespace

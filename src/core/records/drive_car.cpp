@@ -14,7 +14,7 @@ struct Model {
 using enum CarRating;
 
 // clang-format off
-constexpr std::array<Model, 24> models{{
+constexpr auto models = std::to_array<Model>({
     {"TC", D, A, C, C, B, D, E}, {"TC2", D, A, C, C, B, C, E}, {"TC3", D, A, C, C, B, D, D},
     {"HC", C, B, C, D, A, C, D}, {"HC2", C, A, C, D, A, C, D}, {"HC3", C, B, B, D, A, C, D},
     {"FT", B, D, B, B, C, B, A}, {"FT2", B, D, B, A, C, B, A}, {"FT3", B, D, B, B, B, B, A},
@@ -23,7 +23,7 @@ constexpr std::array<Model, 24> models{{
     {"SW", E, C, B, C, B, A, E}, {"SW2", E, B, B, C, B, A, E}, {"SW3", E, C, B, C, B, S, E},
     {"CC", S, E, A, S, D, A, S}, {"CC2", S, E, A, S, C, A, S}, {"CC3", S, D, A, S, D, A, S},
     {"TS", A, S, B, A, E, B, C}, {"TS2", A, S, B, A, D, B, C}, {"TS3", S, S, B, A, E, B, C},
-}};
+});
 // clang-format on
 
 const Model* findModel(std::string_view id) {

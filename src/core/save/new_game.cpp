@@ -27,8 +27,8 @@ struct Listing {
     int price;
 };
 
-constexpr std::array<Listing, 8> dealerCatalogue{
-    {{"TC", 250}, {"HC", 250}, {"FT", 350}, {"VJ", 350}, {"SW", 350}, {"TP", 500}, {"CC", 600}, {"TS", 600}}};
+constexpr auto dealerCatalogue = std::to_array<Listing>(
+    {{"TC", 250}, {"HC", 250}, {"FT", 350}, {"VJ", 350}, {"SW", 350}, {"TP", 500}, {"CC", 600}, {"TS", 600}});
 constexpr int dealerStockSize = 4;
 
 constexpr const char* homePlot = "mchome";

@@ -3,6 +3,7 @@
 #include "core/util/debug_log.h"
 #include "core/util/text_tools.h"
 #include "engine/platform/asset_error.h"
+#include "engine/platform/parsing.h"
 
 #include <nlohmann/json.hpp>
 

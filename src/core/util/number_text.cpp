@@ -2,21 +2,15 @@
 
 #include "core/util/text_tools.h"
 #include "engine/platform/formats.h"
+#include "engine/platform/parsing.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 namespace {
 
 constexpr double firstScientific = 999'999'999;
 constexpr int notANumber = -666;
-
-template <class Integer>
-bool parseWhole(std::string_view text, Integer& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
 
 } // namespace
 
@@ -38,14 +32,13 @@ std::string FloatToPercentOneF(float factor) {
 }
 
 short ParseString(std::string_view source, std::string_view remove) {
-    short number = 0;
-    return parseWhole(replaceAll(std::string(source), remove, ""), number) ? number : short{0};
+    return parseNumber<short>(replaceAll(std::string(source), remove, "")).value_or(0);
 }
 
 bool GetNumberFromString(std::string_view source, int& number) {
     std::string digits(source);
     std::erase_if(digits, [](unsigned char letter) { return letter == ' ' || std::isalpha(letter); });
-    if (parseWhole(digits, number)) return true;
-    number = notANumber;
-    return false;
+    const std::optional<int> parsed = parseNumber<int>(digits);
+    number = parsed.value_or(notANumber);
+    return parsed.has_value();
 }

@@ -1,5 +1,6 @@
 #include "core/util/text_tools.h"
 
+#include "engine/platform/parsing.h"
 #include "engine/ui/utf8.h"
 
 #include <algorithm>
@@ -33,16 +34,6 @@ std::string replaceAll(std::string text, std::string_view placeholder, std::stri
     for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += replacement.size())
         text.replace(at, placeholder.size(), replacement);
     return text;
-}
-
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.push_back(text);
-    return pieces;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -6,8 +6,6 @@
 #include <vector>
 
 std::string replaceAll(std::string text, std::string_view placeholder, std::string_view replacement);
-// Empty pieces count.
-std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // Every byte that is not part of a proper character becomes a question mark.

@@ -1,4 +1,4 @@
-// Whole-file reading and writing. Nothing here throws: a failure comes back as an empty result or an error code.
+// Whole-file reading and writing. Except for assets, a failure comes back as an empty result or an error code.
 #pragma once
 
 #include <optional>

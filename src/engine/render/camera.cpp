@@ -9,6 +9,7 @@ void Camera::configure(Fields& fields) {
     fields.read("size", halfHeight);
     fields.read("backgroundColor", backdrop);
     fields.read("limits", limits);
+    if (halfHeight < 1) fields.fail("its size must be at least 1");
 }
 
 int Camera::zoom(PixelSize screen) const {

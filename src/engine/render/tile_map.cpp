@@ -1,15 +1,17 @@
 #include "engine/render/tile_map.h"
 
 #include "engine/physics/collider.h"
+#include "engine/platform/parsing.h"
 #include "engine/render/view.h"
 #include "engine/scene/fields.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 namespace {
 
 constexpr int groundOrder = -30000;
+constexpr int mostColumns = 10'000;
 
 Rect cellBox(int column, int row, int length = 1) {
     constexpr float size = TileMap::tileSize;
@@ -36,27 +38,23 @@ void TileMap::configure(Fields& fields) {
     fields.read("wrap", wrap);
 
     for (const std::string& text : layerTexts) layers.push_back(parseLayer(text, fields));
-    std::erase_if(solid, [](char cell) { return cell != '0' && cell != '1'; });
+
     const std::size_t cells = layers.empty() ? solid.size() : layers.front().size();
     const bool even = std::all_of(layers.begin(), layers.end(), [&](auto& layer) { return layer.size() == cells; });
-    if (columns < 1 || wrap < 1 || cells == 0 || cells % columns != 0 || !even || (!solid.empty() && solid.size() != cells))
+    if (columns < 1 || wrap < 1 || cells == 0 || cells % columns != 0 || !even ||
+        (!solid.empty() && solid.size() != cells))
         fields.fail("its layers don't make one grid");
+    if (wrap > mostColumns / columns) fields.fail("it wraps too often");
+    if (solidLayer < 0 || solidLayer >= std::numeric_limits<LayerMask>::digits) fields.fail("layers go from 0 to 31");
     rows = static_cast<int>(cells) / columns;
 }
 
 TileMap::Layer TileMap::parseLayer(std::string_view text, Fields& fields) const {
     Layer layer;
-    const char* const end = text.data() + text.size();
-    for (const char* next = text.data(); next != end;) {
-        if (*next == ' ' || *next == '\n') {
-            ++next;
-            continue;
-        }
-        std::uint16_t tile = 0;
-        const auto result = std::from_chars(next, end, tile);
-        if (result.ec != std::errc() || tile > sprites.size()) fields.fail("a layer names a tile that it doesn't have");
-        layer.push_back(tile);
-        next = result.ptr;
+    for (const std::string_view word : split(text, " ")) {
+        const std::optional<std::uint16_t> tile = parseNumber<std::uint16_t>(word);
+        if (!tile || *tile > sprites.size()) fields.fail("a layer names a tile that it doesn't have");
+        layer.push_back(*tile);
     }
     return layer;
 }

@@ -1,21 +1,19 @@
 #include "engine/scene/fields.h"
 
 #include "engine/platform/asset_error.h"
+#include "engine/platform/parsing.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/scene.h"
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 namespace {
 
 template <class Number, class... Base>
 Number parse(const FieldValue& value, std::string_view text, std::string_view problem, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    if (error != std::errc() || end != text.data() + text.size()) value.fail(problem);
-    return number;
+    const std::optional<Number> number = parseNumber<Number>(text, base...);
+    if (!number) value.fail(problem);
+    return *number;
 }
 
 std::vector<float> numbers(const FieldValue& value, std::size_t count) {

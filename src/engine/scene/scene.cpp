@@ -137,8 +137,10 @@ void Scene::destroyDue() {
 
 void Scene::destroyNow(Object& object) {
     object.setActive(false);
-    for (Component* component : object.collectEvenInactive<Component>()) {
+    for (Component* component : object.collectEvenInactive<Component>())
         if (component->created) component->onDestroy();
+    // Only now, since one component's last step may have started a routine on another.
+    for (Component* component : object.collectEvenInactive<Component>()) {
         scheduler->stopAll(*component);
         if (component == unfrozen) unfreeze();
     }

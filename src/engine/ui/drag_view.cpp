@@ -7,6 +7,7 @@
 
 void DragView::configure(Fields& fields) {
     fields.require("content", content);
+    if (!content) fields.fail("needs an object as its content");
     fields.read("contentSize", contentSize);
 }
 

@@ -65,7 +65,5 @@ void PopupList::addRow(int index) {
 }
 
 void PopupList::close() {
-    if (!list) return;
-    list->setActive(false);
-    std::exchange(list, nullptr)->destroy();
+    if (list) std::exchange(list, nullptr)->discard();
 }

@@ -1,9 +1,11 @@
 #include "bake/art/artist.h"
 
 #include "bake/art/values.h"
+#include "engine/platform/parsing.h"
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <stdexcept>
 
 namespace bake::art {
@@ -12,14 +14,13 @@ namespace {
 
 constexpr int deepestNesting = 100;
 
-std::vector<std::string> rangeOf(const std::vector<std::string>& parts, const Calculator& calculator) {
+std::vector<std::string> rangeOf(const std::vector<std::string_view>& parts, const Calculator& calculator) {
     const double first = toNumber(calculator.evaluate(parts[0]));
     const double last = toNumber(calculator.evaluate(parts[1]));
     const double step = parts.size() > 2 ? toNumber(calculator.evaluate(parts[2])) : 1;
     if (step == 0) throw std::invalid_argument("a step of 0 never ends");
     std::vector<std::string> values;
-    for (int i = 0; i <= toWhole(fromNumber((last - first) / step)); ++i)
-        values.push_back(fromNumber(first + i * step));
+    for (int i = 0; i <= floored((last - first) / step); ++i) values.push_back(fromNumber(first + i * step));
     return values;
 }
 
@@ -28,11 +29,12 @@ std::vector<std::string> loopValues(const Statement& loop, bool oneVariable, con
     std::vector<std::string> values;
     for (std::size_t i = 1; i < loop.arguments.size(); ++i) {
         const std::string& formula = loop.arguments[i].value;
-        std::vector<std::string> more = split(formula, "..");
-        if (more.size() > 1 && formula[0] != '"')
-            more = rangeOf(more, calculator);
+        const std::vector<std::string_view> ends = split(formula, "..");
+        std::vector<std::string> more;
+        if (ends.size() > 1 && formula[0] != '"')
+            more = rangeOf(ends, calculator);
         else if (oneVariable)
-            more = split(calculator.evaluate(formula), ",");
+            more = itemsOf(calculator.evaluate(formula));
         else
             more = {calculator.evaluate(formula)};
         values.insert(values.end(), more.begin(), more.end());
@@ -50,14 +52,14 @@ Artist::Artist(const Library& sources, std::string sprite, Declare onSprite)
 Values Artist::constantsOf(const Statement& let) {
     home = let.file;
     Variables variables;
-    bool runElse = false;
+    std::optional<bool> runElse;
     runReporting(let, variables, nullptr, runElse);
     return variables.own;
 }
 
 void Artist::declareSprites(const Statement& statement) {
     Variables variables;
-    bool runElse = false;
+    std::optional<bool> runElse;
     home = statement.file;
     depth = 0;
     runReporting(statement, variables, nullptr, runElse);
@@ -93,12 +95,13 @@ DrawnSprite Artist::drawSprite(const SpriteRecipe& recipe) {
 void Artist::runBlock(const std::vector<Statement>& block, const Variables& outer, Layer* layer) {
     if (++depth > deepestNesting) throw std::invalid_argument("this calls itself without end");
     Variables variables{&outer, {}};
-    bool runElse = false;
+    std::optional<bool> runElse;
     for (const Statement& statement : block) runReporting(statement, variables, layer, runElse);
     --depth;
 }
 
-void Artist::runReporting(const Statement& statement, Variables& variables, Layer* layer, bool& runElse) {
+void Artist::runReporting(const Statement& statement, Variables& variables, Layer* layer,
+                          std::optional<bool>& runElse) {
     try {
         run(statement, variables, layer, runElse);
     } catch (const std::invalid_argument& mistake) {
@@ -106,7 +109,7 @@ void Artist::runReporting(const Statement& statement, Variables& variables, Laye
     }
 }
 
-void Artist::run(const Statement& statement, Variables& variables, Layer* layer, bool& runElse) {
+void Artist::run(const Statement& statement, Variables& variables, Layer* layer, std::optional<bool>& runElse) {
     const std::string& command = statement.command;
     if (command == "let") {
         assign(statement, variables);
@@ -118,19 +121,24 @@ void Artist::run(const Statement& statement, Variables& variables, Layer* layer,
         const Operands condition = operandsOf(statement, variables);
         condition.allowOnly(1);
         runElse = !isTrue(condition.text(0));
-        if (!runElse) runBlock(statement.children, variables, layer);
+        if (!*runElse) runBlock(statement.children, variables, layer);
     } else if (command == "else") {
         operandsOf(statement, variables).allowOnly(0);
-        if (runElse) runBlock(statement.children, variables, layer);
+        if (!runElse) throw std::invalid_argument("there is no \"if\" before this");
+        if (*runElse) runBlock(statement.children, variables, layer);
     } else if (command == "seed") {
+        statement.refuseChildren();
         seed(operandsOf(statement, variables).text(0));
     } else if (command == "pivot") {
+        statement.refuseChildren();
         setPivot(operandsOf(statement, variables));
     } else if (command == "shape") {
         throw std::invalid_argument("a shape starts at the left margin");
     } else if (command == "sprite") {
         if (layer || statement.arguments.empty()) throw std::invalid_argument("a sprite has a name and is in no other");
         const std::string name = calculator(statement, variables).fillIn(statement.arguments[0].value);
+        if (name.empty() || !std::isalnum(static_cast<unsigned char>(name[0])) || name.find(' ') != std::string::npos)
+            throw std::invalid_argument("a sprite's name starts with a letter or a digit, and has no blanks");
         declare({name, &statement, variables.flattened()});
     } else {
         draw(statement, variables, layer);
@@ -138,7 +146,7 @@ void Artist::run(const Statement& statement, Variables& variables, Layer* layer,
 }
 
 void Artist::assign(const Statement& let, Variables& variables) {
-    if (!let.children.empty()) throw std::invalid_argument("nothing belongs under a let line");
+    let.refuseChildren();
     for (const Argument& argument : let.arguments) {
         if (argument.name.empty()) throw std::invalid_argument("expected NAME=VALUE, without blanks");
         std::string value = calculator(let, variables).evaluate(argument.value);
@@ -148,9 +156,9 @@ void Artist::assign(const Statement& let, Variables& variables) {
 
 void Artist::repeat(const Statement& loop, const Variables& variables, Layer* layer) {
     if (loop.arguments.size() < 2) throw std::invalid_argument("expected a variable and its values");
-    const std::vector<std::string> names = split(loop.arguments[0].value, ",");
+    const std::vector<std::string> names = itemsOf(loop.arguments[0].value);
     for (const std::string& value : loopValues(loop, names.size() == 1, calculator(loop, variables))) {
-        const std::vector<std::string> items = split(value, ",");
+        const std::vector<std::string> items = itemsOf(value);
         if (items.size() != names.size())
             throw std::invalid_argument(fmt::format("\"{}\" should have {} items", value, names.size()));
         Variables round{&variables, {}};

@@ -30,10 +30,10 @@ private:
         Laying laying = Laying::OnTop;
     };
 
-    // `layer` is null outside a sprite.
+    // `layer` is null outside a sprite, and `runElse` empty until the block has had an `if`.
     void runBlock(const std::vector<Statement>& block, const Variables& outer, Layer* layer);
-    void runReporting(const Statement& statement, Variables& variables, Layer* layer, bool& runElse);
-    void run(const Statement& statement, Variables& variables, Layer* layer, bool& runElse);
+    void runReporting(const Statement& statement, Variables& variables, Layer* layer, std::optional<bool>& runElse);
+    void run(const Statement& statement, Variables& variables, Layer* layer, std::optional<bool>& runElse);
     void assign(const Statement& let, Variables& variables);
     void repeat(const Statement& loop, const Variables& variables, Layer* layer);
     void visitPlan(const Statement& visit, const Variables& variables, Layer* layer);

@@ -43,7 +43,10 @@ void Artist::draw(const Statement& statement, const Variables& variables, Layer*
     if (!layer && !shape) throw std::invalid_argument("this draws, but is in no sprite");
 
     if (effect) {
-        layer->picture = effect->apply(*layer, operandsOf(statement, variables));
+        statement.refuseChildren();
+        const Operands arguments = operandsOf(statement, variables);
+        arguments.allowOnly(effect->mostArguments);
+        layer->picture = effect->apply(*layer, arguments);
         return;
     }
 
@@ -88,7 +91,8 @@ Artist::Order Artist::orderOf(const Statement& statement, const Variables& varia
         const bool named = !argument.name.empty();
         if (const Effect* effect = effectIn(argument, statement, shape, calculate)) {
             Operands arguments{library.palette(), random};
-            if (named) arguments.values = split(calculate.evaluate(argument.value), ",");
+            if (named) arguments.values = itemsOf(calculate.evaluate(argument.value));
+            arguments.allowOnly(effect->mostArguments);
             order.effects.emplace_back(effect, arguments);
         } else if (!named && layings.contains(argument.value)) {
             order.laying = layings.at(argument.value);
@@ -132,7 +136,7 @@ Picture Artist::tilesOf(const Statement& statement, Order& order, const Variable
     operands.allowOnly(4, "stagger");
     if (operands.size() == 0 && order.laying == Laying::OnTop) order.laying = Laying::Over;
     const Box box = operands.size() == 0 ? layer.picture.bounds() : operands.box();
-    return tiled(box, gridOf(statement, order, variables), operands.option("stagger", 0));
+    return tiled(box, gridOf(statement, order, variables), floored(operands.option("stagger", 0)));
 }
 
 // Names may hold signs such as "-" and "/", so a call is a formula only when it isn't a name as it stands.

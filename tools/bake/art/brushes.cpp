@@ -88,17 +88,24 @@ Picture bands(const Box& box, const Ramp& colors) {
 }
 
 Picture polyline(const std::vector<Point>& points, Pixel color, int width) {
-    Picture picture;
+    const auto nibAt = [&](Point point) {
+        return Box{point.x - (width - 1) / 2, point.y - (width - 1) / 2, width, width};
+    };
+    Box reach;
+    for (const Point point : points) reach = reach.joined(nibAt(point));
+
+    Picture picture(reach);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point from = points[i == 0 ? 0 : i - 1];
         const Point to = points[i];
         const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
         const auto along = [&](int a, int b, int step) {
-            return a + static_cast<int>(std::lround(1.0 * (b - a) * step / steps)) - (width - 1) / 2;
+            return a + static_cast<int>(std::lround(1.0 * (b - a) * step / steps));
         };
         for (int step = 0; step <= steps; ++step)
-            Box{along(from.x, to.x, step), along(from.y, to.y, step), width, width}.forEach(
-                [&](int x, int y) { picture.set(x, y, color); });
+            nibAt({along(from.x, to.x, step), along(from.y, to.y, step)}).forEach([&](int x, int y) {
+                picture.set(x, y, color);
+            });
     }
     return picture;
 }
@@ -110,7 +117,8 @@ Picture polygon(std::vector<Point> corners, Pixel color) {
 }
 
 Picture speckle(const Box& box, const Ramp& colors, double share, Random& random) {
-    return Picture::from(box, [&](int, int) { return random.range(0.0f, 1.0f) < share ? random.pick(colors) : Pixel{}; });
+    return Picture::from(box,
+                         [&](int, int) { return random.range(0.0f, 1.0f) < share ? random.pick(colors) : Pixel{}; });
 }
 
 Picture tiled(const Box& box, const Picture& pattern, int stagger) {

@@ -1,6 +1,7 @@
 #include "bake/art/effects.h"
 
 #include "bake/art/brushes.h"
+#include "bake/art/values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,6 @@ namespace bake::art {
 namespace {
 
 using In = const Operands&;
-
-int floored(double value) {
-    constexpr double roundingSlack = 1e-6;
-    return static_cast<int>(std::floor(value + roundingSlack));
-}
 
 int solidNeighbours(const Picture& picture, int x, int y) {
     return picture.at(x - 1, y).isSolid() + picture.at(x + 1, y).isSolid() + picture.at(x, y - 1).isSolid() +
@@ -40,9 +36,8 @@ Picture outline(const Layer& layer, In in) {
 }
 
 Picture hollow(const Layer& layer, In) {
-    return repainted(layer, [&](Pixel pixel, int x, int y) {
-        return solidNeighbours(layer.picture, x, y) == 4 ? Pixel{} : pixel;
-    });
+    return repainted(
+        layer, [&](Pixel pixel, int x, int y) { return solidNeighbours(layer.picture, x, y) == 4 ? Pixel{} : pixel; });
 }
 
 Picture bevel(const Layer& layer, In in) {
@@ -88,8 +83,10 @@ Picture rotate(const Layer& layer, In in) {
     const Box& from = layer.picture.bounds();
     const double radius = std::hypot(std::max(centerX - from.x, from.right() - centerX),
                                      std::max(centerY - from.y, from.bottom() - centerY));
+    const Box swept = Box{floored(centerX), floored(centerY), 1, 1}.grown(floored(radius) + 1);
+    Picture::refuseIfTooLarge(swept);
     Picture turned;
-    Box{floored(centerX), floored(centerY), 1, 1}.grown(floored(radius) + 1).forEach([&](int x, int y) {
+    swept.forEach([&](int x, int y) {
         const double dx = x + 0.5 - centerX;
         const double dy = y + 0.5 - centerY;
         const Point source{floored(centerX + dx * cosine + dy * sine), floored(centerY - dx * sine + dy * cosine)};
@@ -160,9 +157,20 @@ Picture shadow(const Layer& layer, In in) {
 }
 
 constexpr Effect effects[] = {
-    {"outline", outline}, {"hollow", hollow}, {"bevel", bevel},   {"flip", flip}, {"flipy", flipY},
-    {"mirror", mirror},   {"rotate", rotate}, {"scale", scale},   {"move", move}, {"crop", crop},
-    {"recolor", recolor}, {"fill", fill},     {"shadow", shadow}, {"fade", fade},
+    {"outline", 1, outline},
+    {"hollow", 0, hollow},
+    {"bevel", 0, bevel},
+    {"flip", 1, flip},
+    {"flipy", 1, flipY},
+    {"mirror", 1, mirror},
+    {"rotate", 3, rotate},
+    {"scale", 2, scale},
+    {"move", 2, move},
+    {"crop", 4, crop},
+    {"recolor", SIZE_MAX, recolor},
+    {"fill", 1, fill},
+    {"shadow", 2, shadow},
+    {"fade", 1, fade},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ struct Layer {
 
 struct Effect {
     std::string_view name;
+    std::size_t mostArguments;
     Picture (*apply)(const Layer&, const Operands&);
 };
 

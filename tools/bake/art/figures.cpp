@@ -2,6 +2,7 @@
 
 #include "bake/art/brushes.h"
 #include "bake/art/lettering.h"
+#include "bake/art/values.h"
 
 namespace bake::art {
 
@@ -25,12 +26,13 @@ Picture text(In in) {
 }
 
 constexpr Figure figures[] = {
-    {"rect", 5, "round", [](In in) { return rectangle(in.box(), in.color(4), in.option("round", 0)); }},
-    {"box", 5, "round", [](In in) { return litBox(in.box(), in.ramp(4), in.option("round", 0)); }},
+    {"rect", 5, "round", [](In in) { return rectangle(in.box(), in.color(4), floored(in.option("round", 0))); }},
+    {"box", 5, "round", [](In in) { return litBox(in.box(), in.ramp(4), floored(in.option("round", 0))); }},
     {"ellipse", 5, "", [](In in) { return ellipse(in.box(), in.color(4)); }},
     {"blob", 5, "rough", [](In in) { return blob(in.box(), in.ramp(4), in.option("rough", 0), in.random); }},
     {"bands", 5, "", [](In in) { return bands(in.box(), in.ramp(4)); }},
-    {"line", any, "width", [](In in) { return polyline(in.points(), in.color(in.size() - 1), in.option("width", 1)); }},
+    {"line", any, "width",
+     [](In in) { return polyline(in.points(), in.color(in.size() - 1), floored(in.option("width", 1))); }},
     {"poly", any, "", [](In in) { return polygon(in.points(), in.color(in.size() - 1)); }},
     {"dot", any, "", dots},
     {"speckle", 6, "", [](In in) { return speckle(in.box(), in.ramp(4), in.number(5), in.random); }},

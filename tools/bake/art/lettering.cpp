@@ -1,6 +1,6 @@
 #include "bake/art/lettering.h"
 
-#include "bake/art/values.h"
+#include "engine/platform/parsing.h"
 
 #include <fmt/core.h>
 
@@ -39,11 +39,12 @@ constexpr Sheet sheets[] = {
 // Returns the letter's width.
 int addLetter(Picture& picture, int left, char character, Pixel color) {
     for (const Sheet& sheet : sheets) {
-        const std::size_t index = sheet.characters.find(static_cast<char>(std::toupper(character)));
+        const std::size_t index =
+            sheet.characters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(character))));
         if (index == std::string_view::npos) continue;
         int width = 0;
         for (int y = 0; y < letterHeight; ++y) {
-            const std::string row = split(sheet.rows[y], " ")[index];
+            const std::string_view row = split(sheet.rows[y], " ")[index];
             width = static_cast<int>(row.size());
             for (int x = 0; x < width; ++x) picture.set(left + x, y, row[x] == '#' ? color : Pixel{});
         }

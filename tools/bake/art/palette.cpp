@@ -1,7 +1,6 @@
 #include "bake/art/palette.h"
 
 #include "bake/art/values.h"
-#include "bake/scenes/color_names.h"
 
 #include <fmt/core.h>
 
@@ -26,11 +25,9 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share) {
 
 } // namespace
 
-Palette::Palette(std::string_view source) {
-    for (const auto& [name, hex] : readColorNames(source)) {
-        colors[name] = std::stoul(hex.substr(1), nullptr, 16);
-        if (endsInDigit(name)) names[colors[name]] = name;
-    }
+Palette::Palette(std::string_view source) : colors(readColorNames(source)) {
+    for (const auto& [name, rgb] : colors)
+        if (endsInDigit(name)) names[rgb] = name;
 }
 
 Pixel Palette::color(std::string_view name) const {
@@ -48,8 +45,9 @@ Pixel Palette::color(std::string_view name) const {
 
 Ramp Palette::ramp(std::string_view name) const {
     Ramp steps;
-    for (const std::string& item : split(name, ",")) {
-        if (!has(item + '0')) steps.push_back(color(item));
+    for (const std::string& item : itemsOf(name)) {
+        if (!has(item + '0'))
+            steps.push_back(color(item));
         else
             for (int step = 0; step < rampSteps; ++step) steps.push_back(color(item + std::to_string(step)));
     }

@@ -1,5 +1,8 @@
-// The colours that art is drawn in: named ramps of four steps, and the few special paints that act on what is under them.
+// The colours that art is drawn in: named ramps of four steps, and the few special paints that act on what is under
+// them.
 #pragma once
+
+#include "bake/palette_file.h"
 
 #include <cstdint>
 #include <map>
@@ -37,7 +40,7 @@ class Palette {
 public:
     static constexpr int rampSteps = 4;
 
-    // From the text of a GIMP palette.
+    // From the text of the palette file.
     explicit Palette(std::string_view source);
 
     bool has(std::string_view name) const { return colors.contains(name); }
@@ -54,7 +57,7 @@ public:
 private:
     Pixel shaded(Pixel paint, int steps) const;
 
-    std::map<std::string, std::uint32_t, std::less<>> colors;
+    ColorNames colors;
     std::map<std::uint32_t, std::string> names;
 };
 

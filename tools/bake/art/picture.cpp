@@ -7,7 +7,7 @@ namespace bake::art {
 
 namespace {
 
-constexpr int largestSide = 8192;
+constexpr int largestSide = 2048;
 
 Pixel laid(Pixel old, Pixel fresh, const Palette& palette, Laying laying) {
     switch (laying) {
@@ -31,9 +31,13 @@ Box Box::joined(const Box& other) const {
 
 Picture::Picture(const Box& bounds) {
     if (bounds.isEmpty()) return;
-    if (std::max(bounds.width, bounds.height) > largestSide) throw std::invalid_argument("the picture is too large");
+    refuseIfTooLarge(bounds);
     area = bounds;
     pixels.resize(area.width * area.height);
+}
+
+void Picture::refuseIfTooLarge(const Box& box) {
+    if (std::max(box.width, box.height) > largestSide) throw std::invalid_argument("the picture is too large");
 }
 
 Box Picture::paintedBounds(bool withShadow) const {

@@ -40,6 +40,8 @@ class Picture {
 public:
     Picture() = default;
     explicit Picture(const Box& bounds);
+    // Throws std::invalid_argument, as making or growing a picture to that size does.
+    static void refuseIfTooLarge(const Box& box);
 
     // The picture in which each pixel of the box is `pixelAt(x, y)`.
     template <class PixelAt>

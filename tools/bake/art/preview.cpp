@@ -5,8 +5,10 @@
 #include "bake/art/sheets.h"
 #include "bake/art/values.h"
 #include "bake/content_error.h"
+#include "engine/platform/parsing.h"
 
 #include <fmt/core.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <set>
@@ -20,20 +22,13 @@ using namespace art;
 constexpr int sheetWidth = 1600; // in the image's pixels
 constexpr int margin = 2;
 
-bool matches(std::string_view pattern, std::string_view name) {
-    if (pattern.empty()) return name.empty();
-    if (pattern[0] == '*')
-        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
-    return !name.empty() && (pattern[0] == '?' || pattern[0] == name[0]) && matches(pattern.substr(1), name.substr(1));
-}
-
 // The sprite at the origin with its name under it, broken at underscores to keep to about the sprite's width.
 Picture captioned(DrawnSprite sprite, const Palette& palette) {
     Picture& card = sprite.picture;
     card.move({-card.bounds().x, -card.bounds().y});
     const int width = std::max(card.bounds().width, 24);
     Point pen{0, card.bounds().height + 1};
-    for (const std::string& word : split(sprite.name, "_")) {
+    for (const std::string_view word : split(sprite.name, "_")) {
         Picture letters = lettering(word, palette.color("ink0"));
         if (pen.x > 0 && pen.x + letters.bounds().width > width) pen = {0, pen.y + 6};
         letters.move(pen);
@@ -70,12 +65,14 @@ Picture sheetOf(std::vector<Picture>& cards, const ArtPreview& preview, const Li
 bool previewArt(const ArtPreview& preview) {
     const Library library = readArtFolder(preview.sources);
     std::vector<std::string> mistakes = library.mistakes();
-    const std::vector<std::string> patterns = split(preview.patterns, ",");
+    const std::vector<std::string> patterns = itemsOf(preview.patterns);
 
     std::vector<Picture> cards;
     for (const SpriteRecipe& recipe : library.sprites()) {
-        if (std::none_of(patterns.begin(), patterns.end(), [&](const auto& p) { return matches(p, recipe.name); }))
-            continue;
+        const auto matches = [&](const std::string& glob) {
+            return fnmatch(glob.c_str(), recipe.name.c_str(), 0) == 0;
+        };
+        if (std::none_of(patterns.begin(), patterns.end(), matches)) continue;
         try {
             DrawnSprite drawn = library.draw(recipe);
             cards.push_back(preview.bare ? std::move(drawn.picture) : captioned(std::move(drawn), library.palette()));

@@ -20,9 +20,12 @@ std::vector<std::string> wordsOf(std::string_view line) {
     bool quoted = false;
     for (const char character : line) {
         if (character == '"') quoted = !quoted;
-        if (quoted || character != ' ') words.back() += character;
-        else if (words.back() == "#") break;
-        else if (!words.back().empty()) words.emplace_back();
+        if (quoted || character != ' ')
+            words.back() += character;
+        else if (words.back() == "#")
+            break;
+        else if (!words.back().empty())
+            words.emplace_back();
     }
     if (words.back().empty() || words.back() == "#") words.pop_back();
     return words;
@@ -51,8 +54,10 @@ public:
             }
             if (indentOf(next) < indent) break;
             Statement statement = statementOf(words, keys);
-            if (statement.command == "key") keys = withKeys(*keys, statement);
-            else statements.push_back(std::move(statement));
+            if (statement.command == "key")
+                keys = withKeys(*keys, statement);
+            else
+                statements.push_back(std::move(statement));
         }
         return statements;
     }
@@ -87,7 +92,7 @@ private:
     }
 
     static std::shared_ptr<const Keys> withKeys(Keys keys, const Statement& line) {
-        if (!line.children.empty()) line.fail("nothing belongs under a key line");
+        line.refuseChildren();
         for (const Argument& argument : line.arguments) {
             if (argument.name.empty()) line.fail("a key is written LETTERS=COLOUR");
             addKeys(keys, argument);
@@ -104,7 +109,8 @@ private:
 
 void addKeys(Keys& keys, const Argument& argument) {
     const std::string& letters = argument.name;
-    if (letters.size() == 1) keys[letters[0]] = {argument.value};
+    if (letters.size() == 1)
+        keys[letters[0]] = {argument.value};
     else
         for (std::size_t i = 0; i < letters.size(); ++i)
             if (letters[i] != '_') keys[letters[i]] = {argument.value, static_cast<int>(i)};
@@ -112,6 +118,10 @@ void addKeys(Keys& keys, const Argument& argument) {
 
 void Statement::fail(const std::string& message) const {
     throw ContentError(file->name, line, message);
+}
+
+void Statement::refuseChildren() const {
+    if (!children.empty()) children.front().fail("nothing belongs under \"" + command + "\"");
 }
 
 ArtFile::ArtFile(std::string fileName, std::string_view source) : name(std::move(fileName)) {

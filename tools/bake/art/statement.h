@@ -40,6 +40,8 @@ struct Statement {
     std::shared_ptr<const Keys> keys;
 
     [[noreturn]] void fail(const std::string& message) const;
+    // For commands that would silently pass over lines indented under them.
+    void refuseChildren() const;
 };
 
 struct ArtFile {

@@ -1,30 +1,31 @@
 #include "bake/art/values.h"
 
+#include "engine/platform/parsing.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 namespace bake::art {
 
-std::optional<double> asNumber(std::string_view value) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(value.begin(), value.end(), number);
-    if (error != std::errc() || end != value.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
+bool isNumber(std::string_view value) {
+    return parseNumber<double>(value).has_value();
 }
 
 double toNumber(std::string_view value) {
-    if (const std::optional<double> number = asNumber(value)) return *number;
+    if (const std::optional<double> number = parseNumber<double>(value)) return *number;
     throw std::invalid_argument(fmt::format("\"{}\" is not a number, nor a variable that holds one", value));
 }
 
 int toWhole(std::string_view value) {
+    return floored(toNumber(value));
+}
+
+int floored(double number) {
     constexpr double limit = 100'000;
     constexpr double roundingSlack = 1e-6;
-    const double number = toNumber(value);
-    if (std::abs(number) > limit) throw std::invalid_argument(fmt::format("{} is too large", value));
+    if (std::abs(number) > limit) throw std::invalid_argument(fmt::format("{} is too large", number));
     return static_cast<int>(std::floor(number + roundingSlack));
 }
 
@@ -40,14 +41,9 @@ bool endsInDigit(std::string_view value) {
     return !value.empty() && value.back() >= '0' && value.back() <= '9';
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        parts.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    parts.emplace_back(text);
-    return parts;
+std::vector<std::string> itemsOf(std::string_view list) {
+    const std::vector<std::string_view> items = split(list, ",");
+    return {items.begin(), items.end()};
 }
 
 } // namespace bake::art

@@ -1,5 +1,6 @@
 #include "bake/art/variables.h"
 
+#include "bake/arithmetic.h"
 #include "bake/art/values.h"
 #include "engine/platform/random.h"
 
@@ -25,30 +26,20 @@ Text fromTruth(bool truth) {
     return truth ? "1" : "0";
 }
 
-Text calculate(double a, std::string_view sign, double b) {
-    if (sign == "+") return fromNumber(a + b);
-    if (sign == "-") return fromNumber(a - b);
-    if (sign == "*") return fromNumber(a * b);
-    if (sign == "<") return fromTruth(a < b);
-    if (sign == ">") return fromTruth(a > b);
-    if (sign == "<=") return fromTruth(a <= b);
-    if (sign == ">=") return fromTruth(a >= b);
-    if (b == 0) throw std::invalid_argument("division by zero");
-    return fromNumber(sign == "/" ? a / b : a - b * std::floor(a / b));
-}
-
 Text combine(const Text& a, std::string_view sign, const Text& b) {
     if (sign == "||") return isTrue(a) ? a : b;
     if (sign == "&&") return isTrue(a) ? b : a;
     if (sign == "==") return fromTruth(a == b);
     if (sign == "!=") return fromTruth(a != b);
-    if (sign == "/" && !asNumber(a)) return a + '/' + b; // a colour and its opacity
-    return calculate(toNumber(a), sign, toNumber(b));
+    if (sign == "/" && !isNumber(a)) return a + '/' + b; // a colour and its opacity
+    if (const auto holds = compare(toNumber(a), sign, toNumber(b))) return fromTruth(*holds);
+    if (const auto result = calculate(toNumber(a), sign, toNumber(b))) return fromNumber(*result);
+    throw std::invalid_argument("division by zero");
 }
 
 // An item of a list, or a step of a ramp. One colour is a ramp whose steps are all the same.
 Text itemOf(const Text& value, int index) {
-    const std::vector<Text> items = split(value, ",");
+    const std::vector<Text> items = itemsOf(value);
     if (items.size() == 1) return endsInDigit(value) || value == "none" ? value : value + std::to_string(index);
     if (index < 0 || index >= std::ssize(items))
         throw std::invalid_argument(fmt::format("\"{}\" has no item {}", value, index));
@@ -160,11 +151,11 @@ private:
         rest.remove_prefix(name.size());
         if (take("(")) {
             const Text arguments = listUpTo(")");
-            return live ? callFunction(name, split(arguments, ","), calculator.random) : arguments;
+            return live ? callFunction(name, itemsOf(arguments), calculator.random) : arguments;
         }
         if (const Text* value = calculator.find(name)) return *value;
         const Text* ramp = endsInDigit(name) ? calculator.find(name.substr(0, name.size() - 1)) : nullptr;
-        return live && ramp && !asNumber(*ramp) ? itemOf(*ramp, name.back() - '0') : name;
+        return live && ramp && !isNumber(*ramp) ? itemOf(*ramp, name.back() - '0') : name;
     }
 
     std::string_view whole;
@@ -196,7 +187,7 @@ const std::string* Calculator::find(std::string_view name) const {
 }
 
 std::string Calculator::evaluate(std::string_view formula) const {
-    if (asNumber(formula)) return std::string(formula);
+    if (isNumber(formula)) return std::string(formula);
     return Reader(fillIn(formula), *this).read();
 }
 

@@ -5,7 +5,7 @@
 #include "bake/audio/performance.h"
 #include "bake/content_error.h"
 #include "bake/source_files.h"
-#include "engine/platform/files.h"
+#include "engine/platform/parsing.h"
 
 namespace bake {
 
@@ -14,26 +14,24 @@ using namespace audio;
 
 namespace {
 
-std::vector<Block> blocksOf(const fs::path& file) {
-    return parseBlocks(sourceName(file), readAsset(file.string()));
-}
-
 // The statement's second word is the clip's number.
 void writeClip(const fs::path& folder, const Statement& named, const Stereo& sound) {
-    const fs::path file = folder / (std::to_string(static_cast<int>(named.number(named.word(1)))) + ".wav");
+    const std::optional<unsigned> number = parseNumber<unsigned>(named.word(1));
+    if (!number) named.fail("a clip is named by a whole number");
+    const fs::path file = folder / (std::to_string(*number) + ".wav");
     if (fs::exists(file)) named.fail("the number " + named.word(1) + " is taken");
     writeAsset(file, encode(sound));
 }
 
 void bakeEffects(const fs::path& file, const Instruments& instruments, const fs::path& folder) {
-    for (const Block& block : blocksOf(file)) {
+    for (const Block& block : readBlocks(file)) {
         if (block.head.word(0) != "sound") block.head.fail("expected \"sound\"");
         writeClip(folder, block.head, renderEffect(block, instruments));
     }
 }
 
 void bakeTune(const fs::path& file, const Instruments& instruments, const fs::path& folder) {
-    const Tune tune(blocksOf(file), instruments);
+    const Tune tune(readBlocks(file), instruments);
     if (!tune.loop) throw ContentError(sourceName(file), 1, "a tune needs a loop");
     const Recording recording = perform(tune);
     writeClip(folder, *tune.loop, recording.loop);
@@ -43,10 +41,7 @@ void bakeTune(const fs::path& file, const Instruments& instruments, const fs::pa
 } // namespace
 
 void bakeAudio(const fs::path& content, const fs::path& assets) {
-    std::vector<Block> definitions;
-    for (const fs::path& file : filesBelow(content, ".instruments"))
-        for (Block& block : blocksOf(file)) definitions.push_back(std::move(block));
-    const Instruments instruments = readInstruments(std::move(definitions));
+    const Instruments instruments = readInstrumentsBelow(content);
 
     const fs::path clips = assets / "audio";
     fs::remove_all(clips);

@@ -18,11 +18,11 @@ void addLine(Mix& mix, Statement& line, const Instruments& instruments, float ro
     const float at = line.take("at", 0);
     if (at < 0) line.fail("\"at\" can't be negative");
     const float step = line.takePositive("step", 0.1F);
-    const float gain = fromDecibels(line.take("level", 0));
+    const float gain = fromDecibels(line.takeLevel());
     const float pan = line.take("pan", 0);
     const std::optional<Layer> layer = takeLayer(line);
     const Instrument instrument = layer ? Instrument{*layer} : findInstrument(instruments, line.word(0), line);
-    line.finish();
+    line.finish(1);
 
     if (line.notes.empty()) line.notes = {"x"};
     Phrase phrase;
@@ -38,15 +38,15 @@ void addLine(Mix& mix, Statement& line, const Instruments& instruments, float ro
 
 Stereo renderEffect(Block block, const Instruments& instruments) {
     Statement& head = block.head;
-    const float level = head.take("level", 0);
+    const float level = head.takeLevel();
     const float room = head.take("room", 0.12F);
     const float roomSeconds = head.takePositive("roomtime", 0.7F);
-    const int loopLength = samplesIn(head.take("loop", 0));
-    head.finish();
+    const int loopLength = head.answerFor([&] { return samplesIn(head.take("loop", 0)); });
+    head.finish(2);
 
     Mix mix;
-    for (Statement& line : block.body) addLine(mix, line, instruments, room);
-    Stereo sound = std::move(mix).finish(roomSeconds, 0);
+    for (Statement& line : block.body) line.answerFor([&] { addLine(mix, line, instruments, room); });
+    Stereo sound = head.answerFor([&] { return std::move(mix).finish(roomSeconds, 0); });
     if (loopLength > 0) wrapIntoLoop(sound, loopLength);
 
     const float measured = loudness(sound, loudnessWindow);

@@ -1,5 +1,7 @@
 #include "bake/audio/instrument.h"
 
+#include "bake/source_files.h"
+
 namespace bake::audio {
 
 namespace {
@@ -16,7 +18,7 @@ struct Option {
 };
 
 constexpr Option options[] = {
-    {"level", &Layer::level, true},
+
     {"at", &Layer::at},
     {"hz", &Layer::hz},
     {"ratio", &Layer::ratio},
@@ -51,7 +53,7 @@ std::optional<Layer> takeLayer(Statement& statement) {
     const auto wave = waves.find(statement.word(0));
     if (wave == waves.end()) return std::nullopt;
 
-    Layer layer{.wave = wave->second};
+    Layer layer{.wave = wave->second, .level = statement.takeLevel()};
     for (const auto& [name, field, mayBeNegative] : options) {
         layer.*field = statement.take(name, layer.*field);
         if (layer.*field < 0 && !mayBeNegative) statement.fail(std::string("\"") + name + "\" can't be negative");
@@ -63,17 +65,24 @@ Instruments readInstruments(std::vector<Block> blocks) {
     Instruments instruments;
     for (auto& [head, body] : blocks) {
         if (head.word(0) != "instrument") head.fail("expected \"instrument\"");
-        head.finish();
+        head.finish(2);
         const auto [entry, isNew] = instruments.try_emplace(head.word(1));
         if (!isNew) head.fail("there are two instruments \"" + head.word(1) + "\"");
         for (Statement& line : body) {
             const std::optional<Layer> layer = takeLayer(line);
             if (!layer) line.fail("no such wave \"" + line.word(0) + "\"");
-            line.finish();
+            line.finish(1);
             entry->second.push_back(*layer);
         }
     }
     return instruments;
+}
+
+Instruments readInstrumentsBelow(const std::filesystem::path& folder) {
+    std::vector<Block> blocks;
+    for (const std::filesystem::path& file : filesBelow(folder, ".instruments"))
+        for (Block& block : readBlocks(file)) blocks.push_back(std::move(block));
+    return readInstruments(std::move(blocks));
 }
 
 const Instrument& findInstrument(const Instruments& instruments, const std::string& name, const Statement& asker) {

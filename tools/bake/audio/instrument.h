@@ -28,6 +28,7 @@ using Instruments = std::map<std::string, Instrument>;
 // Takes a layer's options from the statement. Empty when its first word is not a wave.
 std::optional<Layer> takeLayer(Statement& statement);
 Instruments readInstruments(std::vector<Block> blocks);
+Instruments readInstrumentsBelow(const std::filesystem::path& folder);
 const Instrument& findInstrument(const Instruments& instruments, const std::string& name, const Statement& asker);
 
 } // namespace bake::audio

@@ -64,6 +64,7 @@ public:
         }
         if (beat == 0) order.fail("this names no sections");
         length = samplesIn(tune.secondsAt(beat));
+        if (length == 0) order.fail("this takes no time");
         return std::move(mix).finish(tune.roomSeconds, tune.echoBeats * 60 / tune.tempo);
     }
 
@@ -93,7 +94,8 @@ private:
 
         for (int bar = 0; bar < passage.section.bars; bar += bars)
             for (const WrittenNote& note : phrase.notes)
-                playNote(passage, line.part, note, bar * tune.beats + note.start / line.part.steps);
+                note.origin->answerFor(
+                    [&] { playNote(passage, line.part, note, bar * tune.beats + note.start / line.part.steps); });
     }
 
     void playNote(const Passage& passage, const Part& part, const WrittenNote& note, float beat) {
@@ -137,7 +139,7 @@ Recording perform(const Tune& tune) {
     Recording recording;
     int length = 0;
 
-    recording.loop = band.play(*tune.loop, length);
+    recording.loop = tune.loop->answerFor([&] { return band.play(*tune.loop, length); });
     wrapIntoLoop(recording.loop, length);
     const float measured = loudness(recording.loop, std::min(loudnessWindow, length / sampleRate));
     if (measured == 0) tune.loop->fail("this tune is silent");
@@ -145,7 +147,7 @@ Recording perform(const Tune& tune) {
     amplify(recording.loop, gain);
 
     if (tune.intro) {
-        recording.intro = band.play(*tune.intro, length);
+        recording.intro = tune.intro->answerFor([&] { return band.play(*tune.intro, length); });
         endAt(recording.intro, length, introFade);
         amplify(recording.intro, gain);
     }

@@ -12,6 +12,7 @@ namespace {
 constexpr float accented = 1.35F;
 constexpr float softened = 0.5F;
 constexpr int deepestPattern = 8;
+constexpr float mostSteps = 100'000;
 constexpr int hitPitch = 60;
 
 } // namespace
@@ -27,6 +28,7 @@ void Phrase::append(const Statement& line, int depth) {
         else
             appendNote(token, line);
     }
+    if (length > mostSteps) line.fail("this goes on too long");
     checkBarLine(line);
 }
 

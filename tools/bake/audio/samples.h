@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace bake::audio {
@@ -16,7 +17,10 @@ using Stereo = std::array<Samples, 2>;
 inline constexpr float sampleRate = AudioClip::sampleRate;
 inline constexpr float pi = std::numbers::pi_v<float>;
 
+// Throws std::invalid_argument for a time that no clip can have. A slip in a source must not fill the memory.
 inline int samplesIn(double seconds) {
+    constexpr double longest = 600;
+    if (seconds < 0 || seconds > longest) throw std::invalid_argument("times go from 0 to ten minutes");
     return static_cast<int>(std::lround(seconds * sampleRate));
 }
 

@@ -2,8 +2,9 @@
 
 #include "bake/content_error.h"
 #include "bake/source_files.h"
+#include "engine/platform/files.h"
+#include "engine/platform/parsing.h"
 
-#include <charconv>
 #include <sstream>
 
 namespace bake::audio {
@@ -21,10 +22,9 @@ Statement::Statement(std::string sourceFile, int sourceLine, std::string_view te
         if (inNotes) token.pop_back();
         std::string_view name = token;
         const std::string_view value = cutAfter(name, '=');
-        if (!value.empty())
-            options[std::string(name)] = value;
-        else if (!token.empty())
-            words.push_back(token);
+        if (value.empty() && !token.empty()) words.push_back(token);
+        if (!value.empty() && !options.emplace(name, value).second)
+            fail("\"" + std::string(name) + "\" is given twice");
     }
 }
 
@@ -49,15 +49,24 @@ float Statement::takePositive(const std::string& option, float otherwise) {
     return value;
 }
 
-void Statement::finish() const {
+float Statement::takeLevel() {
+    constexpr float mostDecibels = 100;
+    const float level = take("level", 0);
+    if (std::abs(level) > mostDecibels) fail("\"level\" goes from -100 to 100");
+    return level;
+}
+
+void Statement::finish(std::size_t wordCount) const {
+    if (words.size() > wordCount) fail("\"" + words[wordCount] + "\" is one word too many; notes follow a colon");
     if (!options.empty()) fail("no such option \"" + options.begin()->first + "\"");
 }
 
 float Statement::number(std::string_view text) const {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) fail("\"" + std::string(text) + "\" is not a number");
-    return value;
+    constexpr float largest = 100'000;
+    const std::optional<float> value = parseNumber<float>(text);
+    if (!value) fail("\"" + std::string(text) + "\" is not a number");
+    if (std::abs(*value) > largest) fail(std::string(text) + " is too large");
+    return *value;
 }
 
 void Statement::fail(const std::string& message) const {
@@ -78,6 +87,10 @@ std::vector<Block> parseBlocks(const std::string& file, std::string_view text) {
             blocks.back().body.push_back(std::move(statement));
     }
     return blocks;
+}
+
+std::vector<Block> readBlocks(const std::filesystem::path& file) {
+    return parseBlocks(sourceName(file), readAsset(file.string()));
 }
 
 std::string_view cutAfter(std::string_view& text, char separator) {

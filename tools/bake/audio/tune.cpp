@@ -9,7 +9,7 @@ namespace bake::audio {
 namespace {
 
 Part withOptions(Part part, Statement& line) {
-    part.level += line.take("level", 0);
+    part.level += line.takeLevel();
     part.pan = line.take("pan", part.pan);
     part.room = line.take("room", part.room);
     part.echo = line.take("echo", part.echo);
@@ -19,6 +19,22 @@ Part withOptions(Part part, Statement& line) {
     part.strum = std::abs(line.take("strum", part.strum));
     if (const std::string low = line.take("low", ""); !low.empty()) part.low = pitchOf(low, line);
     return part;
+}
+
+// The heading's second word is the name.
+template <class Map>
+void define(Map& named, const Statement& head, typename Map::mapped_type value) {
+    if (!named.emplace(head.word(1), std::move(value)).second)
+        head.fail("there is a " + head.word(0) + " \"" + head.word(1) + "\" already");
+}
+
+std::vector<Statement> linesOfPattern(const Block& block) {
+    std::vector<Statement> lines{block.head};
+    for (const Statement& line : block.body) {
+        line.finish(0);
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -36,16 +52,18 @@ Tune::Tune(std::vector<Block> blocks, const Instruments& instruments) {
         if (kind == "tune")
             readSettings(head);
         else if (kind == "part")
-            parts[head.word(1)] = withOptions({&findInstrument(instruments, head.word(2), head)}, head);
+            define(parts, head, withOptions({&findInstrument(instruments, head.word(2), head)}, head));
         else if (kind == "pattern")
-            patterns[head.word(1)] = head.notes.empty() ? block.body : std::vector{head};
+            define(patterns, head, linesOfPattern(block));
         else if (kind == "section")
             readSection(block);
         else if (kind == "intro" || kind == "loop")
             (kind == "intro" ? intro : loop) = head;
         else
             head.fail("a tune has no \"" + kind + "\"");
-        head.finish();
+        head.finish(kind == "tune" ? 1 : kind == "part" ? 3 : 2);
+        if (kind != "pattern" && kind != "section" && !block.body.empty())
+            block.body.front().fail("nothing belongs under \"" + kind + "\"");
     }
 }
 
@@ -60,10 +78,11 @@ void Tune::readSettings(Statement& head) {
     tempo = head.takePositive("tempo", tempo);
     beats = head.takePositive("beats", beats);
     swing = head.takePositive("swing", swing);
+    if (swing >= 1) head.fail("\"swing\" must be below 1");
     swingSteps = head.takePositive("swingsteps", swingSteps);
     roomSeconds = head.takePositive("roomtime", roomSeconds);
     echoBeats = head.takePositive("echotime", echoBeats);
-    level = head.take("level", level);
+    level = head.takeLevel();
 }
 
 void Tune::readSection(Block& block) {
@@ -86,10 +105,10 @@ void Tune::readSection(Block& block) {
             if (isFirst) section.lines[name] = {withOptions(parts[name], line)};
             section.lines[name].statements.push_back(line);
         }
-        line.finish();
+        line.finish(1);
     }
     if (section.chords.empty()) block.head.fail("a section needs chords");
-    sections[block.head.word(1)] = std::move(section);
+    define(sections, block.head, std::move(section));
 }
 
 // The chords of a bar share it evenly.

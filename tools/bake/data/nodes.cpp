@@ -1,17 +1,41 @@
 #include "bake/data/nodes.h"
 
 #include "bake/content_error.h"
+#include "engine/platform/parsing.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace bake {
 
+namespace {
+
+constexpr int deepestNesting = 200;
+thread_local int nesting = 0;
+
+} // namespace
+
 void fail(const DataNode& node, const std::string& problem) {
     throw ContentError(node.file, node.line, problem);
+}
+
+void failAsTaken(const std::string& name, const DataNode& second, const DataNode& first) {
+    fail(second, fmt::format("\"{}\" is already at {}:{}", name, first.file, first.line));
+}
+
+NestingGuard::NestingGuard(const DataNode& node) {
+    if (nesting == deepestNesting) fail(node, "this is defined by itself");
+    ++nesting;
+}
+
+NestingGuard::~NestingGuard() {
+    --nesting;
+}
+
+void UniqueNames::claim(const std::string& name, const DataNode& node) {
+    if (const auto [first, isNew] = owners.emplace(name, &node); !isNew) failAsTaken(name, node, *first->second);
 }
 
 const DataNode* find(const DataNode& map, std::string_view key) {
@@ -54,12 +78,9 @@ const std::string& textOf(const DataNode& node) {
 }
 
 double numberOf(const DataNode& node) {
-    const std::string& text = textOf(node);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        fail(node, fmt::format("expected a number, not \"{}\"", text));
-    return number;
+    const std::optional<double> number = parseNumber<double>(textOf(node));
+    if (!number) fail(node, fmt::format("expected a number, not \"{}\"", textOf(node)));
+    return *number;
 }
 
 bool isTrue(const DataNode& node) {

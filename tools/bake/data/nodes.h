@@ -4,6 +4,7 @@
 #include "engine/scene/data_tree.h"
 
 #include <initializer_list>
+#include <map>
 
 namespace bake {
 
@@ -11,6 +12,26 @@ namespace bake {
 constexpr std::string_view noValue = "\x01";
 
 [[noreturn]] void fail(const DataNode& node, const std::string& problem);
+[[noreturn]] void failAsTaken(const std::string& name, const DataNode& second, const DataNode& first);
+
+// Counts how deep the bake is in values, variables and prefabs, and fails when one is defined by itself.
+class NestingGuard {
+public:
+    explicit NestingGuard(const DataNode& node);
+    ~NestingGuard();
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+// Names of which there may be only one each. The nodes must outlive it.
+class UniqueNames {
+public:
+    void claim(const std::string& name, const DataNode& node);
+    bool contains(const std::string& name) const { return owners.contains(name); }
+
+private:
+    std::map<std::string, const DataNode*> owners;
+};
 
 const DataNode* find(const DataNode& map, std::string_view key);
 DataNode* find(DataNode& map, std::string_view key);

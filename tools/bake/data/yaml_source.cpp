@@ -57,6 +57,7 @@ private:
 
     DataNode convert(const YAML::Node& source, int line) const {
         DataNode node{.file = file, .line = line};
+        const NestingGuard guard(node); // an alias may stand inside its own anchor
         if (source.IsSequence()) {
             node.kind = DataKind::List;
             for (const YAML::Node& item : source) node.items.push_back(convert(item, item.Mark().line + 1));

@@ -1,12 +1,10 @@
 #include "bake/scenes/color_names.h"
 
 #include "bake/data/nodes.h"
-#include "bake/source_files.h"
 
 #include <fmt/core.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace bake {
 
@@ -26,28 +24,15 @@ void resolveColor(DataNode& node, const ColorNames& names) {
     const auto color = names.find(node.text.substr(0, slash));
     if (color == names.end()) fail(node, fmt::format("the palette has no \"{}\"", node.text));
     if (slash == std::string::npos) {
-        node.text = color->second;
+        node.text = fmt::format("#{:06x}", color->second);
         return;
     }
     const double alpha = numberOf(makeText(node, node.text.substr(slash + 1)));
     if (alpha < 0 || alpha > 1) fail(node, "what follows the \"/\" goes from 0 to 1");
-    node.text = fmt::format("{}{:02x}", color->second, std::lround(alpha * 255));
+    node.text = fmt::format("#{:06x}{:02x}", color->second, std::lround(alpha * 255));
 }
 
 } // namespace
-
-ColorNames readColorNames(std::string_view palette) {
-    ColorNames names{{"white", "#ffffff"}, {"black", "#000000"}};
-    for (const std::string& line : linesOf(palette)) {
-        int red = 0;
-        int green = 0;
-        int blue = 0;
-        std::string name;
-        if (std::istringstream(line) >> red >> green >> blue >> name)
-            names[name] = fmt::format("#{:02x}{:02x}{:02x}", red, green, blue);
-    }
-    return names;
-}
 
 void resolveColors(DataNode& node, const ColorNames& names) {
     if (holdsColor(node.key) && node.kind != DataKind::Map) return resolveColor(node, names);

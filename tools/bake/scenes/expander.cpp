@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 12> bakeKeys{"use", "with", "params", "repeat", "for",    "as",
                                                     "if",  "let",  "cell",   "choose", "jitter", "chance"};
 
+constexpr int mostRepeats = 10'000;
+
 bool takesComponentAway(const DataNode& entry) {
     return entry.text == "false" && entry.key != "active" && entry.key != "name" && entry.key != "tag";
 }
@@ -71,6 +73,7 @@ void Expander::expandLoop(Binding source, const DataNode& loop, Objects& objects
     const DataNode computed = list->kind == DataKind::Text ? list.evaluated() : DataNode{};
     if (list->kind == DataKind::Text) list.node = &computed;
     const double count = overList ? static_cast<double>(listOf(*list).size()) : numberOf(*list);
+    if (count > mostRepeats) fail(loop, fmt::format("nothing repeats more than {} times", mostRepeats));
     const DataNode* alias = find(*source, "as");
 
     for (int index = 0; index < count; ++index) {

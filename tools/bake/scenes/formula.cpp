@@ -1,6 +1,8 @@
 #include "bake/scenes/formula.h"
 
+#include "bake/arithmetic.h"
 #include "bake/data/nodes.h"
+#include "engine/platform/parsing.h"
 
 #include <fmt/core.h>
 
@@ -32,12 +34,6 @@ constexpr std::array<Operator, 13> operators{{{"||", 1},
                                               {"*", 6},
                                               {"/", 6},
                                               {"%", 6}}};
-
-bool isNumber(const DataNode& value) {
-    double number = 0;
-    const char* const end = value.text.data() + value.text.size();
-    return !value.text.empty() && std::from_chars(value.text.data(), end, number).ptr == end;
-}
 
 class Parser {
 public:
@@ -87,25 +83,15 @@ private:
 
     DataNode apply(std::string_view sign, const DataNode& left, const DataNode& right) const {
         if (sign == "&&" || sign == "||") return right;
-        const bool numbers = isNumber(left) && isNumber(right);
+        const bool numbers = parseNumber<double>(left.text) && parseNumber<double>(right.text);
         if (sign == "==" || sign == "!=") {
             const bool same = numbers ? numberOf(left) == numberOf(right) : textOf(left) == textOf(right);
             return truth(same == (sign == "=="));
         }
         if (sign == "+" && !numbers) return makeText(*user, textOf(left) + textOf(right));
-        return calculate(sign, numberOf(left), numberOf(right));
-    }
-
-    DataNode calculate(std::string_view sign, double a, double b) const {
-        if (sign == "<") return truth(a < b);
-        if (sign == ">") return truth(a > b);
-        if (sign == "<=") return truth(a <= b);
-        if (sign == ">=") return truth(a >= b);
-        if (sign == "+") return number(a + b);
-        if (sign == "-") return number(a - b);
-        if (sign == "*") return number(a * b);
-        if (b == 0) reject("divides by zero");
-        return number(sign == "/" ? a / b : a - b * std::floor(a / b));
+        if (const auto holds = compare(numberOf(left), sign, numberOf(right))) return truth(*holds);
+        if (const auto result = calculate(numberOf(left), sign, numberOf(right))) return number(*result);
+        reject("divides by zero");
     }
 
     DataNode unary() {

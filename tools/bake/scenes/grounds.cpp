@@ -1,7 +1,6 @@
 #include "bake/scenes/grounds.h"
 
 #include "bake/data/nodes.h"
-#include "bake/scenes/scope.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,6 @@
 #include "bake/source_files.h"
 #include "engine/platform/files.h"
 
-#include <fmt/core.h>
-
 namespace bake {
 
 namespace {
@@ -20,18 +18,6 @@ Nodes sections(const std::vector<DataNode>& files, std::string_view key) {
         if (const DataNode* section = find(file, key)) found.push_back(section);
     return found;
 }
-
-class UniqueNames {
-public:
-    void claim(const std::string& name, const DataNode& node) {
-        const auto [first, isNew] = owners.emplace(name, &node);
-        if (!isNew)
-            fail(node, fmt::format("\"{}\" is already at {}:{}", name, first->second->file, first->second->line));
-    }
-
-private:
-    std::map<std::string, const DataNode*> owners;
-};
 
 Nodes namedEntries(const std::vector<DataNode>& files, std::string_view key) {
     Nodes entries;
@@ -72,7 +58,7 @@ void addTo(DataNode& whole, const DataNode& part) {
         else if (old->kind == DataKind::List && entry.kind == DataKind::List)
             old->items.insert(old->items.end(), entry.items.begin(), entry.items.end());
         else
-            fail(entry, fmt::format("\"{}\" is already at {}:{}", entry.key, old->file, old->line));
+            failAsTaken(entry.key, entry, *old);
     }
 }
 
@@ -101,7 +87,7 @@ DataNode sceneTree(const std::vector<DataNode>& files, const ColorNames& colors)
 }
 
 void bakeScenes(const std::filesystem::path& sources, const std::filesystem::path& assets) {
-    const ColorNames colors = readColorNames(readAsset((sources.parent_path() / "art/palette.gpl").string()));
+    const ColorNames colors = readColorNames(readAsset((sources.parent_path() / paletteFile).string()));
     writeAsset(assets / "scene.bin", encodeDataTree(sceneTree(readYamlFolder(sources), colors)));
 }
 

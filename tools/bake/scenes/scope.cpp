@@ -11,9 +11,6 @@ namespace bake {
 
 namespace {
 
-constexpr int deepestNesting = 200;
-thread_local int nesting = 0;
-
 // The length of the "$name" or "${...}" that the text starts with, or 0.
 std::size_t referenceLength(std::string_view text) {
     if (!text.starts_with('$')) return 0;
@@ -68,15 +65,6 @@ Binding Scope::lookUp(std::string_view name, const DataNode& user) const {
         if (variable->first == name) return variable->second;
     if (!outer) fail(user, fmt::format("there is no variable \"{}\"", name));
     return outer->lookUp(name, user);
-}
-
-NestingGuard::NestingGuard(const DataNode& node) {
-    if (nesting == deepestNesting) fail(node, "this is defined by itself");
-    ++nesting;
-}
-
-NestingGuard::~NestingGuard() {
-    --nesting;
 }
 
 std::size_t nameLength(std::string_view text) {

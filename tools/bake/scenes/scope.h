@@ -40,15 +40,6 @@ private:
     std::vector<std::pair<std::string_view, Binding>> variables;
 };
 
-// Counts how deep the bake is in variables and prefabs, and fails when one is defined by itself.
-class NestingGuard {
-public:
-    explicit NestingGuard(const DataNode& node);
-    ~NestingGuard();
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-};
-
 // How many characters at the start of the text make a variable's name.
 std::size_t nameLength(std::string_view text);
 

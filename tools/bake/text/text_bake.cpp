@@ -8,8 +8,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <map>
-
 namespace bake {
 
 namespace {
@@ -40,7 +38,7 @@ public:
     std::string finish() const {
         std::string table = "Dedezoda Duvu text table" + std::string(lineEnd);
         for (const Entry& entry : entries) {
-            if (!entry.next.empty() && !origins.contains(entry.next))
+            if (!entry.next.empty() && !keys.contains(entry.next))
                 fail(*entry.source, fmt::format("there is no text \"{}\" to go on with", entry.next));
             table.append(toJson(entry)).append(lineEnd);
         }
@@ -65,10 +63,7 @@ private:
 
     void addPage(const DataNode& text, Entry entry) {
         entry.text = textOf(text);
-        const auto [first, isNew] = origins.emplace(entry.key, entry.source);
-        if (!isNew)
-            fail(*entry.source,
-                 fmt::format("\"{}\" is already at {}:{}", entry.key, first->second->file, first->second->line));
+        keys.claim(entry.key, *entry.source);
         entries.push_back(std::move(entry));
     }
 
@@ -107,7 +102,7 @@ private:
     }
 
     std::vector<Entry> entries;
-    std::map<std::string, const DataNode*> origins;
+    UniqueNames keys;
 };
 
 // The game stops reading at the first empty line, so none may get through.

@@ -1,12 +1,14 @@
 // The size of the town must not show in the cost of a line cast or of a frame.
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/random.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -41,9 +43,13 @@ void lineCastAmongColliders(benchmark::State& state) {
     const int count = static_cast<int>(state.range());
     addArea(scene, count);
     const float extent = std::sqrt(static_cast<float>(count)) * spacing;
-    Vec2 from;
+    // As many places in the small square as in the large, or the processor would learn the small one's by heart.
+    Random random(1);
+    std::array<Vec2, 1 << 14> places;
+    for (Vec2& place : places) place = {random.range(0.0F, extent), random.range(0.0F, extent)};
+    std::size_t next = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        from = {std::fmod(from.x + 37, extent), std::fmod(from.y + 1, extent)};
+        const Vec2 from = places[next++ % places.size()];
         benchmark::DoNotOptimize(scene.physics().lineCast(from, from + Vec2{6, 0}, ~LayerMask{}));
     }
 }

@@ -17,7 +17,7 @@ public:
 
     void insert(const Thing* thing, const Rect& bounds) {
         const Span span = spanOf(bounds);
-        forEachCell(span, [&](int x, int y) { cells[keyOf(x, y)].push_back({thing, span.left, span.bottom}); });
+        forEachCell(span, [&](int x, int y) { cells[keyOf(x, y)].push_back({thing, bounds, span.left, span.bottom}); });
     }
 
     // The bounds are those it was inserted with.
@@ -30,12 +30,17 @@ public:
     }
 
     void move(const Thing* thing, const Rect& from, const Rect& to) {
-        if (spanOf(from) == spanOf(to)) return;
-        remove(thing, from);
-        insert(thing, to);
+        if (spanOf(from) != spanOf(to)) {
+            remove(thing, from);
+            return insert(thing, to);
+        }
+        forEachCell(spanOf(to), [&](int x, int y) {
+            for (Entry& entry : cells.at(keyOf(x, y)))
+                if (entry.thing == thing) entry.bounds = to;
+        });
     }
 
-    // Visits, once each, the things that share a cell with the area.
+    // Visits, once each, the things whose bounds overlap the area.
     template <class Visit>
     void forEachNear(const Rect& area, Visit visit) const {
         const Span span = spanOf(area);
@@ -43,7 +48,8 @@ public:
             const auto cell = cells.find(keyOf(x, y));
             if (cell == cells.end()) return;
             for (const Entry& entry : cell->second)
-                if (x == std::max(entry.left, span.left) && y == std::max(entry.bottom, span.bottom))
+                if (entry.bounds.overlaps(area) && x == std::max(entry.left, span.left) &&
+                    y == std::max(entry.bottom, span.bottom))
                     visit(*entry.thing);
         });
     }
@@ -57,6 +63,7 @@ private:
 
     struct Entry {
         const Thing* thing;
+        Rect bounds;      // kept here so that a search needn't fetch the things that it passes over
         int left, bottom; // its first cell
     };
 

@@ -26,10 +26,11 @@ Object* Physics::lineCast(Vec2 from, Vec2 to, LayerMask layers) const {
     const Collider* nearest = nullptr;
     float nearestTouch = 0;
     grid.forEachNear(reach, [&](const Collider::Shape& shape) {
-        if (!shape.world.overlaps(reach) || !(shape.collider->mask() & layers)) return;
+        if (!(shape.collider->mask() & layers)) return;
         const std::optional<float> touch = firstTouch(from, to, shape.world);
         if (!touch) return;
-        if (nearest && std::pair(nearestTouch, nearest->serial()) <= std::pair(*touch, shape.collider->serial())) return;
+        if (nearest && std::pair(nearestTouch, nearest->serial()) <= std::pair(*touch, shape.collider->serial()))
+            return;
         nearest = shape.collider;
         nearestTouch = *touch;
     });
@@ -39,7 +40,7 @@ Object* Physics::lineCast(Vec2 from, Vec2 to, LayerMask layers) const {
 std::vector<Rect> Physics::boxesIn(const Rect& area, LayerMask layers) const {
     std::vector<Rect> boxes;
     grid.forEachNear(area, [&](const Collider::Shape& shape) {
-        if (shape.world.overlaps(area) && (shape.collider->mask() & layers)) boxes.push_back(shape.world);
+        if (shape.collider->mask() & layers) boxes.push_back(shape.world);
     });
     return boxes;
 }

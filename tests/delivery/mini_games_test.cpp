@@ -4,6 +4,7 @@
 #include "delivery/freshness/card_game.h"
 #include "delivery/freshness/catch_game.h"
 #include "delivery/freshness/food_pickup.h"
+#include "delivery/freshness/freshv2itemdrop.h"
 #include "delivery/freshness/tile_game.h"
 #include "delivery/prep/prep_game.h"
 #include "engine/platform/random.h"
@@ -168,6 +169,7 @@ TEST_F(MiniGames, TheSkipQuestionHoldsTheCourierAndPassesTheFreshnessOn) {
     askAtCounter();
     const Vec2 place = courier().position();
     play("expect-has /labels/DialogueTwo/text \" 28% \"\nkey Down down\nframes 30\nkey Down up\nkey Escape");
+    EXPECT_EQ(state("/buttons/SM1"), "");
     EXPECT_EQ(courier().position(), place);
     EXPECT_EQ(values.GameState, gamestate::maingame);
 
@@ -211,6 +213,16 @@ TEST_F(MiniGames, TheBagStopsAtTheEdgeAndTheCatchLastsItsTime) {
     step();
     EXPECT_FALSE(catching.isPlaying());
     EXPECT_NEAR(order().FreshnessMeter, 0.025 * (save().FreshV2ItemsCaught - caughtBefore), 1e-5);
+}
+
+TEST_F(MiniGames, NothingFallsOrCountsWhileThePadIsOut) {
+    beginRun();
+    play("pad attach xbox\nframes 70");
+    const CatchGame& catching = startGame<CatchGame>();
+    stepUntil([&] { return catching.isPlaying(); });
+    play("frames 2\npad detach\nframes 1\nexpect /disconnectpause true\nframes 1500");
+    EXPECT_TRUE(catching.isPlaying());
+    EXPECT_EQ(std::ranges::count_if(catching.items(), &freshv2itemdrop::isComing), 1);
 }
 
 TEST_F(MiniGames, TheLastCardMustBeKept) {

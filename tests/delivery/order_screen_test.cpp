@@ -1,5 +1,6 @@
 #include "delivery/departure/car_choice.h"
 #include "delivery/run_test.h"
+#include "town/plots/build_mode.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,15 @@ TEST_F(RunTest, CarsArePagedByFoursAndTheChosenOneDrives) {
     play("bot deliver");
     EXPECT_EQ(save().LastCarUsed, "CC");
     EXPECT_GT(save().CurrentCars[5].MilesDriven, 0);
+}
+
+TEST_F(RunTest, OpeningTheOrdersByAClickEndsBuildModeAndItsPrompt) {
+    beginPastFirstRun();
+    play("bot sign H1F1Con");
+    ASSERT_TRUE(game().buylandclose);
+    play("click SM1 opendeliver\nexpect /GameState \"startdeliver\"");
+    EXPECT_FALSE(buildMode().CNHModeActive);
+    EXPECT_FALSE(game().buylandclose);
 }
 
 } // namespace

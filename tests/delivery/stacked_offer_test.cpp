@@ -4,6 +4,7 @@
 #include "playtest/bot/walking.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
+#include "town/finds/finds.h"
 
 #include <algorithm>
 
@@ -54,6 +55,9 @@ TEST_F(StackedTest, RefusedThenAcceptedAndDeliveredWithTheCostsChargedOnce) {
     EXPECT_EQ(game().CurrentOrder[1].TargetNH, game().CurrentOrder[0].TargetNH);
     EXPECT_EQ(label("TopPanel", "ordercount1"), "Order 2 of 2");
 
+    playUntil([] { return game().pufgrunning; });
+    EXPECT_FALSE(game().CurrentOrder[1].OrderPickedUp) << "this one is played for";
+
     const double fuelBefore = save().TotalGasCosts;
     playUntilResults();
     const double fuel = figure(16);
@@ -92,6 +96,8 @@ TEST_F(StackedTest, AcceptingAtADoorDoesNotOpenIt) {
     press(Action::Confirm);
     EXPECT_EQ(game().CurrentOrder.size(), 2);
     EXPECT_FALSE(game().AreaWarpInProgress);
+    play("click SM1 enterbutton");
+    EXPECT_TRUE(game().AreaWarpInProgress) << "the door is still on offer";
 }
 
 TEST_F(StackedTest, QuittingWithAnOfferWaitingLeavesNothingBehind) {
@@ -106,6 +112,15 @@ TEST_F(StackedTest, QuittingBetweenTheTwoHousesLeavesNothingBehind) {
     playUntil([] { return game().CurrentOrderActive == 1; });
     step(2);
     quitAndDeliverAgain();
+}
+
+TEST_F(StackedTest, TheBotTakesWhatItIsOfferedAndWhatLiesAbout) {
+    comeOutWithFood();
+    finds().CreateHiddenItems(true);
+    const int found = save().HiddenItemsFound;
+    play("bot deliver");
+    EXPECT_EQ(save().deliveries(), 6);
+    EXPECT_GE(save().HiddenItemsFound, found + 2);
 }
 
 } // namespace

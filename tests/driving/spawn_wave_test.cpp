@@ -41,6 +41,16 @@ TEST(SpawnWave, TheLaneCountSetsHowManyPatternsAWaveHas) {
     }
 }
 
+TEST(SpawnWave, TheThirdLineOfConesIsAPackOfSpeeders) {
+    Random random(6);
+    std::vector<float> lanes{0};
+    SpawnWave wave;
+    for (const auto pattern : {ObstacleSelect::carmaxbehind, ObstacleSelect::cones3line})
+        placePattern(pattern, {}, lanes, random, wave);
+    EXPECT_GE(wave.placements.size(), 3U);
+    for (const auto& placement : wave.placements) EXPECT_EQ(placement.obstacleTemplate, 7);
+}
+
 TEST(SpawnWave, LitterHurriesTheNextWaveAndTakesNoLane) {
     Random random(5);
     std::vector<float> lanes{0, 30};

@@ -88,8 +88,8 @@ TEST_F(HouseTest, EveryRoomCanBeFurnishedToTheLastSlot) {
     beginWith(2000);
     save().HouseLevel = 2;
     enter(AreaName::GroundFloor, "center");
-    while (bot(furnishHouse, 0)) {
-    }
+    // It fills bare slots first, and the six rooms have their walls already.
+    for (int purchase = 0; purchase < 43 - 6; ++purchase) ASSERT_TRUE(bot(furnishHouse, 0));
     std::size_t slots = 0;
     for (const restholder* room : areas().AllHouseRooms) {
         for (const HouseObjectPlacement* slot : room->HousePlacements) EXPECT_TRUE(slot->CurrentObject) << room->name;
@@ -175,9 +175,14 @@ TEST_F(HouseTest, AllOfItComesBackWithItsGameAndNoneOfItInAnother) {
     EXPECT_EQ(label("SM1", "opencustumtext"), "Build");
 
     launch();
-    play("bot continue 0\nbot goto MainNeighborhood");
-    EXPECT_EQ(inventory(), built);
-    EXPECT_EQ(save().CurrentPill, pillactive::lucky);
+    play("bot continue 0");
+    for (const char* sitting : {"after a new launch", "after save and quit"}) {
+        play("bot goto MainNeighborhood");
+        EXPECT_EQ(inventory(), built) << sitting;
+        EXPECT_EQ(save().CurrentPill, pillactive::lucky) << sitting;
+        quitToTitle();
+        play("bot continue 0");
+    }
 }
 
 } // namespace

@@ -47,7 +47,8 @@ TEST_F(PlotsTest, EveryKindIsBuiltPreviewedCancelledAndReplaced) {
     forsalesign& land = plot("kettle5");
     for (const Kind& kind :
          {Kind{PlotSlot::Nature, "forestpine", "fieldtulip", 28}, Kind{PlotSlot::Fence, "fencerail", "fenceiron", 35},
-          Kind{PlotSlot::Mailbox, "mailtin", "mailfish", 16}, Kind{PlotSlot::Main, "housecabin", "bank", 225}}) {
+          Kind{PlotSlot::Mailbox, "mailtin", "mailfish", 16}, Kind{PlotSlot::Main, "housecabin", "bank", 225},
+          Kind{PlotSlot::Nature, "fieldveg", "forestbirch", 22}, Kind{PlotSlot::Main, "atmnh", "housebarn", 155}}) {
         SCOPED_TRACE(kind.first);
         const double before = save().XXMoney;
         bot(buildOnPlot, "kettle5", kind.first);

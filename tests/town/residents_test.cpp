@@ -97,13 +97,19 @@ TEST_F(ResidentsTest, VisitorsLookDifferentAndKeepOffPlotsThatAreLivedOn) {
     EXPECT_EQ(counts, (std::set<std::size_t>{2, 3, 4, 5}));
 }
 
-TEST_F(ResidentsTest, TheFarthestPlotsPayAndHaveTheirResidentAfterADelivery) {
+// The parameter says which of the two farthest plots has the house.
+class FarPlots : public HomeTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, FarPlots, testing::Values(0, 1));
+
+TEST_P(FarPlots, PayAndHaveTheirResidentAfterADelivery) {
     beginWith(0);
     const Vec2 door = areas().find(AreaName::Home)->findMarker("mchouseentrance")->position();
     std::vector<Handle<forsalesign>> land = areas().find(AreaName::Home)->LandForSale;
     std::ranges::sort(land, std::greater{},
                       [door](const forsalesign* each) { return distance(each->object().position(), door); });
     EXPECT_LE(distance(land[0]->object().position(), door), 530);
+    if (GetParam() == 0) std::swap(land[0], land[1]);
     own({.zoneid = land[0]->UniqueLandID, .mainobjectid = "atmnh"});
     own({.zoneid = land[1]->UniqueLandID, .mainobjectid = "housecabin"});
     rebuild();

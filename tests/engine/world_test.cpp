@@ -1,5 +1,6 @@
 #include "engine/drawn_scene.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/asset_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
 
@@ -56,6 +57,19 @@ objects:
     named("last").setPosition({5000, 0});
     named("eye").setPosition({5000, 0});
     EXPECT_EQ(shown(area, 8), "y...../") << "it is found where it has gone";
+}
+
+TEST_F(World, ValuesThatWouldHangOrGoUnseenAreRefused) {
+    using testing::HasSubstr;
+    const char* scene = R"(objects:
+  - BoxCollider: {size: [1e7, 1e7]}
+  - Camera: {size: nan}
+  - ground: {legend: {g: grass}, rows: g, layer: 40}
+  - {Image: {}, Label: {}}
+grounds: {grass: {solid: true}})";
+    EXPECT_THAT([&] { launch(tiles, scene); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
+                                                   HasSubstr("test.yaml:2: "), HasSubstr("test.yaml:3: "),
+                                                   HasSubstr("test.yaml:4: "), HasSubstr("test.yaml:5: "))));
 }
 
 TEST_F(World, TheCameraStopsAtItsLimitsAndCentresWhatIsSmallerThanItsView) {

@@ -16,8 +16,17 @@ Number parse(const FieldValue& value, std::string_view text, std::string_view pr
     return *number;
 }
 
-std::vector<float> numbers(const FieldValue& value, std::size_t count) {
-    auto list = value.as<std::vector<float>>();
+// Colliders and renderers are listed in every cell that they cover, so a slip of a few zeros would fill the memory.
+float coordinate(const FieldValue& value) {
+    constexpr float farthest = 50'000;
+    const auto number = value.as<float>();
+    if (std::abs(number) > farthest) value.fail("that is larger than the world");
+    return number;
+}
+
+std::vector<float> coordinates(const FieldValue& value, std::size_t count) {
+    std::vector<float> list;
+    for (const FieldValue& item : value.items()) list.push_back(coordinate(item));
     if (list.size() != count) value.fail(fmt::format("expected {} numbers", count));
     return list;
 }
@@ -113,15 +122,15 @@ void decode(const FieldValue& value, std::string& target) {
 
 void decode(const FieldValue& value, Vec2& target) {
     if (value.source().kind() == DataKind::Text) {
-        target.x = target.y = value.as<float>();
+        target.x = target.y = coordinate(value);
         return;
     }
-    const std::vector<float> pair = numbers(value, 2);
+    const std::vector<float> pair = coordinates(value, 2);
     target = {pair[0], pair[1]};
 }
 
 void decode(const FieldValue& value, Rect& target) {
-    const std::vector<float> edges = numbers(value, 4);
+    const std::vector<float> edges = coordinates(value, 4);
     target = Rect::between({edges[0], edges[1]}, {edges[2], edges[3]});
 }
 

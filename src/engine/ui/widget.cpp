@@ -5,6 +5,7 @@
 #include "engine/ui/anchor.h"
 
 void Widget::configure(Fields& fields) {
+    if (object().get<Widget>() != this) fields.fail("an object has only one Widget, Image or Label");
     fields.read("size", extent);
     fields.read("pivot", pivot);
     fields.read("color", tint);

@@ -1,6 +1,7 @@
 #include "core/util/lists.h"
 #include "delivery/door/customer_talk.h"
 #include "delivery/orders/new_order.h"
+#include "delivery/orders/order_rules.h"
 #include "delivery/run_test.h"
 #include "playtest/bot/door.h"
 #include "playtest/bot/walking.h"
@@ -94,15 +95,18 @@ TEST_F(RunTest, LettersComeWhenTheirCountdownsRunOut) {
     EXPECT_EQ(save().DadNote, 0);
 }
 
-// On short and long roads, with the tightest deadlines that are ever drawn for them.
+// From every restaurant, and from every plaza to every neighbourhood, on short and long roads, with the tightest
+// deadlines that are ever drawn for them.
 TEST_F(RunTest, ADirectCourierIsOnTimeEverywhereWithTheFirstCar) {
     begin();
     const int plazas = std::ssize(areas().AllRestPlazas);
-    for (int run = 0; run < plazas * std::ssize(areas().AllNH); ++run) {
+    for (int run = 0; run < plazas * std::ssize(restaurantCodes); ++run) {
         playUntilOffer();
         DeliverOrder& order = game().CurrentOrder.front();
         order.plazatarget = run % plazas;
-        order.TargetNH = run / plazas;
+        order.restarget = run / plazas;
+        order.restcodename = restaurantCodes[order.restarget];
+        order.TargetNH = run % static_cast<int>(areas().AllNH.size());
         order.DistanceRemain = run % 2 ? 110 : 80;
         order.pickupminutesleft = 14;
         order.dropoffminutesleft = run % 2 ? 47 : 37;

@@ -5,6 +5,7 @@
 #include "driving/traffic/collisions.h"
 #include "driving/traffic/drive_obstacle.h"
 #include "driving/traffic/traffic.h"
+#include "driving/turbo/turbo.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "playtest/bot/bot.h"
@@ -109,6 +110,17 @@ TEST_F(Driving, OneEscapePausesOnceAndThePauseHoldsCarAndClock) {
     play("key Escape down\nframes 10");
     EXPECT_GT(car().position().x, place.x);
     EXPECT_FALSE(game().drivesectionpause);
+}
+
+TEST_F(Driving, OnAPhoneThePausePageCoversTheTurbo) {
+    options.platform = PlatformKind::Android;
+    setOff();
+    play("frames 2\nclick DriveControl openmenu\nframes 2");
+    ASSERT_TRUE(game().drivesectionpause);
+    play("click DriveControl turbobutton");
+    EXPECT_TRUE(turbo().isReady());
+    play("click DrivePause resume\nclick DriveControl turbobutton");
+    EXPECT_TRUE(turbo().driveboostactive);
 }
 
 TEST_F(Driving, AHitAtTheFinishDoesNotLetTheCourierWalkOffInTheDark) {

@@ -3,6 +3,7 @@
 #     # with: --platform android --seed 7 save=rich
 #
 # gives playtest's options, and lays saves/rich.txt in the first slot. Without a seed of its own a script gets 1.
+# Every script ends with expect-nothing-missing, unless that line says misses-on-purpose.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 
@@ -19,6 +20,15 @@ if(NOT options MATCHES "--seed")
     string(APPEND options " --seed 1")
 endif()
 
+file(READ ${SCRIPT} commands)
+if(options MATCHES "misses-on-purpose")
+    string(REPLACE "${CMAKE_MATCH_0}" "" options "${options}")
+else()
+    string(APPEND commands "expect-nothing-missing\n")
+endif()
+cmake_path(GET SCRIPT FILENAME name)
+file(WRITE ${FOLDER}/${name} "${commands}")
+
 separate_arguments(options UNIX_COMMAND "${options}")
-execute_process(COMMAND ${PLAYTEST} --data-dir ${FOLDER} ${options} ${SCRIPT}
+execute_process(COMMAND ${PLAYTEST} --data-dir ${FOLDER} ${options} ${name}
                 WORKING_DIRECTORY ${FOLDER} OUTPUT_FILE answers.txt COMMAND_ERROR_IS_FATAL ANY)

@@ -72,8 +72,8 @@ TEST_F(Amounts, OfStreetsHousesAndLanes) {
 TEST_F(Amounts, OfLandAndOfWhatCanStandOnIt) {
     begin();
     const auto plotsThat = [](auto condition) {
-        return std::ranges::count_if(plots().NHZones,
-                                     [&](const forsalesign* plot) { return !plot->HasBeenPurchased && condition(*plot); });
+        return std::ranges::count_if(
+            plots().NHZones, [&](const forsalesign* plot) { return !plot->HasBeenPurchased && condition(*plot); });
     };
     EXPECT_EQ(plotsThat([](const forsalesign&) { return true; }), 48);
     EXPECT_GE(plotsThat([](const forsalesign& plot) { return plot.FacesRoad; }), 12);

@@ -4,6 +4,7 @@
 #include "core/rewards/rewards.h"
 #include "core/save/new_game.h"
 #include "core/text/texts.h"
+#include "delivery/prep/prep_round.h"
 #include "engine/platform/random.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
@@ -15,8 +16,7 @@
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
 #include "playtest/screen.h"
-#include "town/house/house.h"
-#include "town/plots/plot_menu.h"
+#include "town/finds/find_rules.h"
 #include "town/residents/resident_rules.h"
 
 namespace {
@@ -30,12 +30,24 @@ void keepLongest(std::vector<std::string>& names) {
     std::ranges::fill(names, std::string(std::ranges::max(names, {}, &std::string::size)));
 }
 
+// Some things have a name only because all of their kind must.
+bool isNeverShown(const std::string& key) {
+    const Template* lot = plots().findEntry(key);
+    const auto namesDecoy = [&](std::string_view item) { return key == "prep" + std::string(item); };
+    return key == areas().find(AreaName::Home)->NameId ||
+           (lot && lot->get<NHCObject>()->MainTag == NHCOTagOne::naturaljunk) ||
+           std::any_of(prepitems.begin() + wantedItemCount, prepitems.end(), namesDecoy);
+}
+
 } // namespace
 
+void Tour::glance() {
+    // The bot goes through a catalogue in a few frames.
+    if (engine().scene().time().frame % framesPerLook == 0 || game().housecopen || game().nccustumopen) reader.look();
+}
+
 void Tour::watch() {
-    test().afterFrame = [this, frame = 0]() mutable {
-        if (++frame % framesPerLook == 0) reader.look();
-    };
+    test().afterFrame = [this] { glance(); };
 }
 
 void Tour::call(const std::string& handlerAndValue) {
@@ -44,7 +56,7 @@ void Tour::call(const std::string& handlerAndValue) {
 }
 
 bool Tour::isAccountedFor(const textholder& entry) const {
-    if (isWrittenInCode(entry.iname)) return true;
+    if (isWrittenInCode(entry.iname) || isNeverShown(entry.iname)) return true;
     const std::string_view whole = entry.maintext;
     const std::string_view opening = whole.substr(0, whole.find('%'));
     return std::ranges::any_of(reader.textsRead(),
@@ -52,7 +64,7 @@ bool Tour::isAccountedFor(const textholder& entry) const {
 }
 
 void Tour::repeatUntilRead(std::initializer_list<std::string_view> stems, const std::function<void()>& act) {
-    constexpr int mostTries = 400;
+    constexpr int mostTries = 600;
     int tries = 0;
     for (const std::string_view stem : stems)
         for (const textholder& entry : texts().entries())
@@ -80,18 +92,31 @@ void Tour::seeTitlePages() {
     call("OpenSettingsOne");
     focus(SettingsPage::group).SelectOption("styleswap", false);
     repeatUntilRead({"button"}, [this] { play("key Right\nframes 5"); });
+    call("CloseSetings");
+    call("QuitGameMM");
+    call("DialogueLeftClick");
+    call("ShowKeyboardEntry");
+    play(std::string("type \"") + longestTownName + '"');
+    call("ConfirmKeyboardNormal");
+    call("DialogueRightClick");
+    call("CharSelectClick 0");
 }
 
 void Tour::moveIn() {
     beginFreely();
-    save().NHName = longestTownName;
     miscinfo& record = save();
-    record.XXMoney = record.AllMoneyEarned = record.MilesDriven = record.TotalGasCosts = record.TotalMainCosts = fortune;
+    record.NHName = longestTownName;
+    record.XXMoney = record.AllMoneyEarned = record.MilesDriven = record.TotalGasCosts = record.TotalMainCosts =
+        fortune;
+    record.DadNote = record.MomNote = record.DebtNote = record.RejectXX = 1;
     game().SubmitMiscInfo();
     launch();
     watch();
     keepLongest(texts().cnamesM);
     keepLongest(texts().cnamesF);
+    play("until /focus/mmbuttonwidget \"start\"");
+    for (const char* click : {"OpenSaveLoad", "SaveLoadStartDelete 0", "DialogueLeftClick", "CloseSaveLoad"})
+        call(click);
     play("bot continue 0");
 }
 
@@ -101,8 +126,7 @@ void Tour::hearEveryone() {
         reader.look();
     };
     for (const textholder& entry : texts().entries())
-        if (!entry.charport.empty() || !entry.tags.empty())
-            show(entry.iname, "");
+        if (!entry.charport.empty() || !entry.tags.empty()) show(entry.iname, "");
 
     repeatUntilRead({"nhchar"}, [&] { show("errortext_chat1", drawResident("", {}, texts(), chance()).displayname); });
     Bot(test()).sitThroughScenes();
@@ -110,13 +134,11 @@ void Tour::hearEveryone() {
 
 void Tour::seeMenus() {
     for (const std::string& reward : rewards().RewardList) rewards().AddReward(reward);
-    while (save().HiddenCarsFound.size() < 8) rewards().AddInvItem(itemtype::hiddencartitle, 1);
+    while (contains(partList(save().HiddenCarsFound.size()), itemtype::hiddencartitle))
+        rewards().AddInvItem(itemtype::hiddencartitle, 1);
 
     bot(openMenu);
-    for (const ControlSelectSub* tab : focus(menuTabs).OptionList) {
-        focus(menuTabs).SelectOption(tab->idname, false);
-        step(framesPerLook);
-    }
+    for (std::size_t tab = 0; tab < focus(menuTabs).OptionList.size(); ++tab) play("key Down\nframes 5");
     call("MM1Click rewards");
     turnPages("SM1", "scrollright");
 
@@ -129,16 +151,17 @@ void Tour::seeMenus() {
     });
     call("MessageWidgetClose");
 
-    for (int level = 0; level < maxUpgradeLevel; ++level) bot(buySkills);
-    for (int car = 0; car < 8; ++car) {
-        CreateCarsForSale(save(), chance());
-        bot(buyCar, 0.0);
+    for (int level = 0; level < maxUpgradeLevel; ++level) {
+        call("MM1Click status");
+        bot(buySkills);
     }
+    for (; !save().CarsForSale.empty(); CreateCarsForSale(save(), chance())) bot(buyCar, 0.0);
     for (int car = 0; car < std::ssize(save().CurrentCars); ++car) bot(upgradeCar, car);
     bot(buyDeliveryGear);
     bot(payDebt, Debt::House, 0.0);
     bot(payDebt, Debt::Card, 0.0);
 
+    // Every month in the top panel, and every house and courier on the status page.
     for (int turn = 0; turn < 12; ++turn) {
         save().CurrentMonth = turn;
         save().CurrentDay = 28;
@@ -163,13 +186,17 @@ void Tour::seeEveryDoor() {
         }
     }
     save().HouseLevel = 2;
-    enter(AreaName::GroundFloor, "center");
+    enter(AreaName::Home, "sidewalk");
+    comeOutsideAgain();
 }
 
 void Tour::furnishAndBuild() {
-    while (bot(furnishHouse, 0.0)) {}
-    while (bot(developNeighbourhood, 0.0)) {}
-    while (bot(plantNewLand, 0.0)) {}
+    while (bot(furnishHouse, 0.0)) {
+    }
+    while (bot(developNeighbourhood, 0.0)) {
+    }
+    while (bot(plantNewLand, 0.0)) {
+    }
     for (const pillactive pill : {pillactive::happy, pillactive::brain, pillactive::lucky, pillactive::speed}) {
         comeOutsideAgain();
         bot(takePill, pill);

@@ -2,10 +2,14 @@
 #include "delivery/door/customer_talk.h"
 #include "delivery/orders/new_order.h"
 #include "delivery/orders/order_app.h"
+#include "delivery/orders/order_screen.h"
 #include "delivery/prep/prep_game.h"
+#include "driving/drive/drive.h"
+#include "driving/traffic/traffic.h"
 #include "engine/platform/random.h"
 #include "playtest/bot/delivery.h"
-#include "playtest/bot/finds.h"
+#include "playtest/bot/door.h"
+#include "town/addresses/street.h"
 #include "town/finds/find_rules.h"
 #include "town/finds/hidden_item.h"
 
@@ -16,6 +20,10 @@ void Tour::takeOffers() {
         orderApp().showOffer(order, OrderApp::Offer::First);
         reader.look();
     });
+    bot(deliver, nullptr);
+
+    workUntil([] { return orderScreen().awaitsAnswer(); });
+    press(Action::Cancel);
     bot(deliver, nullptr);
 }
 
@@ -38,24 +46,52 @@ void Tour::talkAtDoors() {
     });
 }
 
+void Tour::workUntil(const std::function<bool()>& goal) {
+    Bot player(test());
+    const auto watchfully = [&] {
+        glance();
+        return goal();
+    };
+    ASSERT_TRUE(player.playUntil(watchfully, [&] { deliver(player); }));
+    watch();
+}
+
+void Tour::playPrepGames() {
+    save().PrepGameSuccessStreek = 0;
+    repeatUntilRead({"prep"}, [this] {
+        if (values.GameState == gamestate::prepgame) {
+            prepGame().reset();
+            prepGame().OpenPrep();
+        }
+        workUntil([] { return prepGame().awaitsPick(); });
+        reader.look();
+    });
+    // Out of time.
+    stepUntil([] { return values.GameState != gamestate::prepgame; });
+}
+
+void Tour::pauseOnTheRoadAndReadASign() {
+    workUntil([] { return drive().drivesectionactive && !values.IgnoreInput && traffic().onRoad().size() > 2; });
+    call("DrivePressPauseButton");
+    repeatUntilRead({"drivecamtext"}, [this] { call("DrivePauseCamPress"); });
+    workUntil([] { return values.GameState == gamestate::dropoff && !values.IgnoreInput; });
+    standAt(areas().ActiveInterior->StreetSigns.at(0)->object().position());
+    play("key Z\nuntil /IgnoreInput false\nframes 5");
+    standAt(targetHouse().MCMoveTo->position());
+    bot(deliver, nullptr);
+}
+
 void Tour::deliverAtEveryHeat() {
     int heat = 0;
-    repeatUntilRead({"heatrating", "prep", "pufgtext"}, [&] {
-        Bot player(test());
-        save().PrepGameSuccessStreek = 0;
-        const auto atDoor = [this] {
-            reader.look();
-            return game().fooddropprogress;
-        };
-        player.playUntil(atDoor, [&] { deliver(player); });
-        watch();
+    repeatUntilRead({"heatrating", "pufgtext"}, [&] {
+        workUntil([] { return game().fooddropprogress; });
         game().activeOrder()->HeatLevel = static_cast<float>((heat += 27) % 100);
-        deliver(player);
+        bot(deliver, nullptr);
     });
 }
 
 void Tour::findEveryItem() {
-    enter("Plaza0", "entrance");
+    areas().SetInteriorActive("Plaza0", false, "");
     HiddenItem& spot = *areas().ActiveInterior->HiddenSpots.at(0);
     standAt(spot.object().position());
     for (const itemtype part : partList(0)) {

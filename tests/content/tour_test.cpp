@@ -2,11 +2,7 @@
 
 #include "core/text/texts.h"
 
-#include <gmock/gmock.h>
-
 namespace {
-
-using testing::IsEmpty;
 
 // A key that the code spells out is known to exist, and the careers read it wherever they meet it. A key that it puts
 // together is proved only by showing it. So when this test names a text that it never read, either nothing can show
@@ -17,13 +13,14 @@ TEST_F(Tour, EveryTextIsFoundFilledInAndLegible) {
     hearEveryone();
     takeOffers();
     talkAtDoors();
+    playPrepGames();
+    pauseOnTheRoadAndReadASign();
     deliverAtEveryHeat();
     findEveryItem();
     seeEveryDoor();
     furnishAndBuild();
     seeMenus();
 
-    EXPECT_THAT(test().complaints(), IsEmpty());
     for (const std::string& fault : reader.faults()) ADD_FAILURE() << fault;
     std::string neverRead;
     for (const textholder& entry : texts().entries())

@@ -98,7 +98,7 @@ TEST_P(MiniGamesByHand, TheSecondSuccessInARowEarnsASkip) {
         playPrepGame(bot);
         EXPECT_TRUE(order().WellPrepared);
         EXPECT_EQ(save().PrepGameSuccessStreek, streakAfter);
-        game().prepgamerunning = false;
+        stepUntil([] { return game().area.RestPlaza && !values.IgnoreInput; });
     }
 }
 

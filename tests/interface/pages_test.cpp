@@ -74,6 +74,7 @@ TEST_F(PagesTest, GoingBackHidesTheActivePagesAndRestoresTheSavedLayer) {
 }
 
 TEST_F(PagesTest, WhatIsMissingIsLoggedOnce) {
+    missesOnPurpose = true;
     test().forgetRecent();
     pages().ChangeLabelText("Nowhere", "money", "");
     pages().ChangeLabelText("TopPanel", "nothing", "");

@@ -17,7 +17,7 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
-    running.reset();
+    shutDown();
     std::error_code ignored;
     std::filesystem::remove_all(options.dataFolder, ignored);
 }
@@ -27,7 +27,14 @@ void GameTest::laySavedGame(const std::string& name) const {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+void GameTest::shutDown() {
+    if (running && !missesOnPurpose)
+        for (const std::string& complaint : running->complaints()) ADD_FAILURE() << "the log has: " << complaint;
+    running.reset();
+}
+
 void GameTest::launch() {
+    shutDown();
     running.emplace(options);
 }
 

@@ -42,7 +42,11 @@ protected:
     Playtest& test();
 
     PlaytestOptions options{.seed = 1};
+    // Otherwise the test fails when the log tells of a missing page, widget, sprite, text or sound.
+    bool missesOnPurpose = false;
 
 private:
+    void shutDown();
+
     std::optional<Playtest> running;
 };

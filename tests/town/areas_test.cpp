@@ -20,6 +20,7 @@ protected:
 };
 
 TEST_F(AreaTest, AnUnknownAreaChangesNothingAndAnUnknownMarkerLeavesTheCourier) {
+    missesOnPurpose = true;
     beginFreely();
     const Vec2 place = courier().position();
     enter("Atlantis", "center");

@@ -111,7 +111,8 @@ void GpsGuide::redrawAfterWalking() {
 
 void GpsGuide::NacGPSUpdate() {
     drawGround();
-    for (int index = 0; index < std::ssize(NavGpsSprites); ++index) drawIcon(index);
+    // The first icon is the courier's, which never changes.
+    for (int index = 1; index < std::ssize(NavGpsSprites); ++index) drawIcon(index);
 }
 
 void GpsGuide::drawGround() {
@@ -125,7 +126,6 @@ void GpsGuide::drawGround() {
 
 void GpsGuide::drawIcon(int index) {
     const gpsnavobject* entry = index < std::ssize(NavGpsObject) ? &NavGpsObject[index] : nullptr;
-    if (entry && entry->mytype == gpsnave::player) return;
     const bool shown = entry && (!entry->myhiddenitem || entry->myhiddenitem->isactive);
     if (shown) NavGpsSprites[index]->object().setLocalPosition(GPSNavFindPos(index));
     const std::string number = std::to_string(index);

@@ -152,6 +152,15 @@ TEST_F(PlotsTest, OnePillIsTakenAtATimeAndTheStandRefillsOnTheNextVisit) {
     }
 }
 
+TEST_F(PlotsTest, SteppingFromOnePillStraightToAnotherShowsTheOther) {
+    beginWith(1000);
+    play("bot land kettle5\nbot build kettle5 pharm");
+    standAt(pills().NHPills[1]->object().position());
+    standAt(pills().NHPills[0]->object().position());
+    play("key Z");
+    EXPECT_EQ(save().CurrentPill, pills().NHPills[0]->OtherCodeName);
+}
+
 TEST_F(PlotsTest, PillsAndPickUpsLeaveTheirListsWithTheirBusiness) {
     beginWith(2000);
     own({.zoneid = "kettle5", .mainobjectid = "atmnh"});

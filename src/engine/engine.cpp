@@ -5,7 +5,7 @@
 #include "engine/platform/asset_list.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
-#include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/random.h"
 #include "engine/platform/window.h"
 #include "engine/render/canvas.h"
@@ -42,6 +42,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) : settings(std::move(options)), services(std::make_unique<Services>(*this)) {
+    returnLargeBlocksToSystem();
     verifyAssets(settings.assetFolder);
     services->random.emplace(settings.seed);
     services->sprites.emplace(settings.assetFolder);
@@ -61,8 +62,6 @@ Engine::~Engine() {
 void Engine::loadScene(const ComponentRegistry& components) {
     auto baked = std::make_unique<DataTree>(readAsset(assetFolder() + "/scene.bin"));
     scene().load(std::move(baked), components);
-    if (settings.audio == AudioOutput::Device && mixer().isSilent())
-        logLine("There is no sound device, so the game is silent.");
 }
 
 void Engine::step(Drawing drawing) {

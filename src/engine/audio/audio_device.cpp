@@ -32,8 +32,6 @@ ALCdevice* openDefaultDevice() {
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(AudioOutput output) {
-    if (output == AudioOutput::None) return nullptr;
-
     const bool loopback = output == AudioOutput::Loopback;
     if (ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDefaultDevice()) {
         if (ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : deviceFormat))

@@ -2,9 +2,12 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/log.h"
+
+#include <utility>
 
 Mixer::Mixer(std::string assetFolder, AudioOutput output)
-    : folder(std::move(assetFolder) + "/audio/"), device(AudioDevice::open(output)) {}
+    : folder(std::move(assetFolder) + "/audio/"), toOpen(output) {}
 
 Mixer::~Mixer() = default;
 
@@ -16,7 +19,15 @@ const AudioClip* Mixer::findClip(const std::string& name) {
 
 void Mixer::advance() {
     for (AudioSource* source : sources) source->advance();
-    if (device) device->mixFrame();
+    if (hasDevice()) device->mixFrame();
+}
+
+bool Mixer::hasDevice() {
+    if (toOpen != AudioOutput::None) {
+        device = AudioDevice::open(std::exchange(toOpen, AudioOutput::None));
+        if (!device) logLine("There is no sound device, so the game is silent.");
+    }
+    return device != nullptr;
 }
 
 std::span<const float> Mixer::lastFrame() const {

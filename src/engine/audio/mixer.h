@@ -29,14 +29,17 @@ public:
     // Once at the end of every frame.
     void advance();
 
-    bool isSilent() const { return device == nullptr; }
     // With the loopback output, what the last frame sounded like: left and right values in turn.
     std::span<const float> lastFrame() const;
 
 private:
     friend class AudioSource;
 
+    // Opens the device when first asked. That is slow, and the first picture need not wait for it.
+    bool hasDevice();
+
     std::string folder;
+    AudioOutput toOpen;
     std::map<std::string, std::optional<AudioClip>> clips;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;

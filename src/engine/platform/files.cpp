@@ -35,6 +35,8 @@ std::optional<std::string> readFile(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
     std::string content;
+    std::error_code sizeUnknown;
+    if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) content.reserve(size);
     std::array<char, 1 << 16> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
         content.append(buffer.data(), count);

@@ -11,8 +11,8 @@
 
 namespace {
 
-// About twice what the busiest view draws from.
-constexpr std::size_t pageBudgetBytes = 5 << 20;
+// Room for the view of a built-up neighbourhood and for the one before it.
+constexpr std::size_t pageBudgetBytes = 7 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -76,9 +76,10 @@ Texture Canvas::upload(const std::uint32_t* pixels, PixelSize size) const {
 Texture Canvas::loadPage(int index) const {
     const std::string& file = atlas.pageFiles().at(index);
     const MutedTerminal muted;
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) throw AssetError(file + " is damaged");
-    const Surface page(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const Surface page(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!page || page->format->format != SDL_PIXELFORMAT_RGBA32) throw AssetError(file + " is damaged");
+    SDL_ConvertPixels(page->w, page->h, SDL_PIXELFORMAT_RGBA32, page->pixels, page->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      page->pixels, page->pitch);
     return upload(static_cast<const std::uint32_t*>(page->pixels), {page->w, page->h});
 }
 

@@ -55,9 +55,14 @@ void Monkey::play(int frames) {
         (this->*random.pick(moves))();
         step(random.range(0, longestPause + 1));
     }
+    letGo();
+}
+
+// Every finger that lifts may click, and the game takes one click in a frame.
+void Monkey::letGo() {
     releases.clear();
     player.releaseAll();
-    test.step();
+    test.step(2 * (fingerCount + 1));
 }
 
 void Monkey::drawMood() {
@@ -189,9 +194,7 @@ void Monkey::idle() {
 
 void Monkey::quitAndContinue() {
     onMove("save, quit and continue");
-    releases.clear();
-    player.releaseAll();
-    test.step();
+    letGo();
     Bot bot(test);
     returnToTitle(bot);
     resumeAnyGame(bot);

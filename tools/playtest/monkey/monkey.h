@@ -29,6 +29,7 @@ private:
 
     void drawMood();
     void step(int frames);
+    void letGo();
     bool oneIn(int cases) { return random.range(0, cases) == 0; }
     // Mostly a tap, now and then seconds.
     int holdingTime();

@@ -61,9 +61,12 @@ protected:
     }
 
     void pressKeys(const TileGame& tiles, bool missing, int count) {
-        const TileRound round = tiles.round();
-        for (int key = 0; key < pickCount && count > 0; ++key)
-            if (round.isMissing(round.PUFGKeyToPiece[key]) == missing && count-- > 0) press(pickActions[key]);
+        // Chosen beforehand, since a press may end the round.
+        std::vector<Action> chosen;
+        const TileRound& round = tiles.round();
+        for (int key = 0; key < pickCount && std::ssize(chosen) < count; ++key)
+            if (round.isMissing(round.PUFGKeyToPiece[key]) == missing) chosen.push_back(pickActions[key]);
+        for (const Action action : chosen) press(action);
     }
 
     void waitUntilWalking() {

@@ -29,7 +29,8 @@ std::string faultOf(const Label& label) {
     if (!layout.fits) return "clipped";
     const float size = static_cast<float>(layout.fontSize) / ui().screen().scale();
     const auto meant = static_cast<float>(label.styleAt(1).fontSize);
-    if (size < std::clamp(meant * mostShrinking, smallestLegibleSize, headlineSize)) return fmt::format("size {} of {}", size, meant);
+    if (size < std::clamp(meant * mostShrinking, smallestLegibleSize, headlineSize))
+        return fmt::format("size {} of {}", size, meant);
     return {};
 }
 

@@ -98,7 +98,8 @@ Routine Drive::DriveCor() {
     Driver driver;
     for (float cdtick = frameTicksPerDriveTick;; co_await endOfFrame()) {
         if (driveIsPaused()) continue;
-        if ((cdtick -= frameTick) <= 0) {
+        cdtick -= frameTick;
+        if (cdtick <= 0) {
             cdtick = frameTicksPerDriveTick;
             if (driveTickArrives()) break;
         }

@@ -25,7 +25,9 @@ void CarBurst::TurnOn() {
 }
 
 void CarBurst::update() {
-    if (!isactive || (spritecycle += frameTime() * 0.017F * 60) < spritecyclemax) return;
+    if (!isactive) return;
+    spritecycle += frameTime() * 0.017F * 60;
+    if (spritecycle < spritecyclemax) return;
     spritecycle = 0;
     if (++spindex < SpriteCycle.size()) return MySprite->setSprite(SpriteCycle[spindex]);
     isactive = false;

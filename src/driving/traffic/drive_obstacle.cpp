@@ -94,7 +94,9 @@ void DriveObstacle::update() {
 void DriveObstacle::driveOn() {
     AnimationSpeed = baseanimspeed + wheelLagAt(DriveSpeed);
     MoveForward(strideAt(DriveSpeed));
-    if (ObType == ObstacleType::carvariable && (variablecaradjust -= frameTick) < 0) {
+    if (ObType != ObstacleType::carvariable) return;
+    variablecaradjust -= frameTick;
+    if (variablecaradjust < 0) {
         variablecaradjust = static_cast<float>(chance().range(300, 600));
         DriveSpeed = drawSpeed(ObType, chance());
     }

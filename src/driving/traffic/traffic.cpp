@@ -39,7 +39,8 @@ void Traffic::findLanes() {
 }
 
 void Traffic::countDownToWave() {
-    if ((nextobsdelay -= frameTick) > 0) return;
+    nextobsdelay -= frameTick;
+    if (nextobsdelay > 0) return;
     retireDistant();
     nextobsdelay = chance().range(120.0F, 140.0F);
     const SpawnWave wave = drawSpawnWave(drive().MainWorldCar->object().position(), Lanes, chance());

@@ -57,14 +57,17 @@ void tireflameboost::update() {
 }
 
 void tireflameboost::burn() {
-    if ((flamecyclecurrenttime += walkTick()) < FlameCycleTimerMax) return;
+    flamecyclecurrenttime += walkTick();
+    if (flamecyclecurrenttime < FlameCycleTimerMax) return;
     flamecyclecurrenttime = 0;
     flamecurrentindex = (flamecurrentindex + 1) % FlameSpriteCollection.size();
     FlameSprite->setSprite(FlameSpriteCollection[flamecurrentindex]);
 }
 
 void tireflameboost::dropSkidMark() {
-    if (skidtodrop + 1 >= TireSkidSource.size() || (skiddelaytimer += walkTick()) < SkidDelayMax) return;
+    if (skidtodrop + 1 >= TireSkidSource.size()) return;
+    skiddelaytimer += walkTick();
+    if (skiddelaytimer < SkidDelayMax) return;
     skiddelaytimer = 0;
     SpriteRenderer& mark = *TireSkidSource[skidtodrop++];
     mark.object().setPosition(TargetSkidObjects->object().position() + skidOffset);

@@ -110,7 +110,11 @@ void decode(const FieldValue& value, Enum& target) {
 }
 
 template <class Record>
-requires requires(Record record, Fields& fields) { record.configure(fields); }
+concept Configurable = requires(Record record, Fields& fields) {
+    record.configure(fields);
+};
+
+template <Configurable Record>
 void decode(const FieldValue& value, Record& target) {
     Fields fields(value.source(), value.owner());
     target.configure(fields);

@@ -1,4 +1,5 @@
-// The worked-out arguments of one command, read as whatever the command needs. A wrong one throws std::invalid_argument.
+// The worked-out arguments of one command, read as whatever the command needs. A wrong one throws
+// std::invalid_argument.
 #pragma once
 
 #include "bake/art/picture.h"

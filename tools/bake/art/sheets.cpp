@@ -22,7 +22,8 @@ void writePng(const std::filesystem::path& file, const Picture& picture, const P
     const Box& box = picture.bounds();
     const Box image{0, 0, box.width * zoom, box.height * zoom};
     std::vector<std::uint32_t> pixels;
-    image.forEach([&](int x, int y) { pixels.push_back(palette.toArgb(picture.at(box.x + x / zoom, box.y + y / zoom))); });
+    image.forEach(
+        [&](int x, int y) { pixels.push_back(palette.toArgb(picture.at(box.x + x / zoom, box.y + y / zoom))); });
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32, image.width * 4,
                                            SDL_PIXELFORMAT_ARGB8888),

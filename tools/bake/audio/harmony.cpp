@@ -12,9 +12,9 @@ constexpr int minorSeventh = 10;
 
 // The root, third and fifth come first, in that order.
 const std::map<std::string_view, std::vector<int>> qualities = {
-    {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"sus", {0, 5, 7}},      {"dim", {0, 3, 6, 9}},
-    {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},
-    {"maj7", {0, 4, 7, 11}},   {"7sus", {0, 5, 7, 10}},   {"m7b5", {0, 3, 6, 10}}, {"9", {0, 4, 7, 10, 14}},
+    {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"sus", {0, 5, 7}},      {"dim", {0, 3, 6, 9}},
+    {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},    {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},
+    {"maj7", {0, 4, 7, 11}}, {"7sus", {0, 5, 7, 10}}, {"m7b5", {0, 3, 6, 10}}, {"9", {0, 4, 7, 10, 14}},
 };
 
 // Takes a letter, with its sharp or flat, off the front of the name.

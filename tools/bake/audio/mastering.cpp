@@ -79,7 +79,8 @@ int audibleLength(const Stereo& sound) {
 
 std::string encode(const Stereo& sound) {
     std::vector<std::int16_t> values(sound[0].size() * sound.size());
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::int16_t>(sound[i % 2][i / 2] * INT16_MAX);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::int16_t>(sound[i % 2][i / 2] * INT16_MAX);
     return AudioClip::encode(values);
 }
 

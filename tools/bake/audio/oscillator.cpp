@@ -52,7 +52,8 @@ void Oscillator::pluck(float hz) {
     const float period = sampleRate / hz;
     string.resize(stringSamples);
     for (std::size_t i = 0; i < stringSamples; ++i)
-        string[i] = (wrapped(i / period) < layer.width ? 1 - layer.width : -layer.width) + random.range(-scrape, scrape);
+        string[i] =
+            (wrapped(i / period) < layer.width ? 1 - layer.width : -layer.width) + random.range(-scrape, scrape);
 }
 
 float Oscillator::next(float step, float index) {

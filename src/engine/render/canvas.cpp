@@ -21,6 +21,10 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+Texture newTexture(SDL_Renderer* renderer, Uint32 format, int access, PixelSize size) {
+    return {{SDL_CreateTexture(renderer, format, access, size.width, size.height), {}}, size};
+}
+
 PixelRows rowsOf(void* pixels, int pitch) {
     return {static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t))};
 }
@@ -68,8 +72,20 @@ PixelSize Canvas::size() const {
 Texture Canvas::upload(const std::uint32_t* pixels, PixelSize size) const {
     // The software renderer would run-length encode a static texture, and decode it again for every scaled copy.
     const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    Texture texture{{SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height), {}}, size};
+    Texture texture = newTexture(target, SDL_PIXELFORMAT_ARGB8888, access, size);
     SDL_UpdateTexture(texture.handle.get(), nullptr, pixels, size.width * static_cast<int>(sizeof *pixels));
+    return texture;
+}
+
+Texture Canvas::uploadMask(const std::uint8_t* opacities, PixelSize size) const {
+    Texture texture = newTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.handle.get(), nullptr, &pixels, &pitch) != 0) return {};
+    for (int y = 0; y < size.height; ++y, opacities += size.width)
+        std::transform(opacities, opacities + size.width, rowsOf(pixels, pitch).row(y),
+                       [](std::uint32_t opacity) { return opacity << 24 | 0xffffff; });
+    SDL_UnlockTexture(texture.handle.get());
     return texture;
 }
 
@@ -153,11 +169,8 @@ void Canvas::drawPart(const Texture& texture, const PixelRect& part, const Pixel
 }
 
 void Canvas::beginZoomed(PixelSize size) {
-    if (!small || size != small.size) {
-        small = {
-            {SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height), {}},
-            size};
-    }
+    if (!small || size != small.size)
+        small = newTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size);
     SDL_SetRenderTarget(target, small.handle.get());
 }
 

@@ -27,6 +27,8 @@ public:
     PixelSize size() const;
     // From rows of 0xAARRGGBB.
     Texture upload(const std::uint32_t* pixels, PixelSize size) const;
+    // A white picture, from rows of opacities.
+    Texture uploadMask(const std::uint8_t* opacities, PixelSize size) const;
 
     void setClip(const std::optional<PixelRect>& area);
     void clear(Color color);

@@ -33,10 +33,3 @@ Coverage Coverage::grown(int radius) const {
     }
     return result;
 }
-
-std::vector<std::uint32_t> Coverage::inWhite() const {
-    std::vector<std::uint32_t> pixels(values.size());
-    std::transform(values.begin(), values.end(), pixels.begin(),
-                   [](std::uint32_t value) { return value << 24 | 0xffffff; });
-    return pixels;
-}

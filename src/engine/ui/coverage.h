@@ -17,8 +17,6 @@ struct Coverage {
     void cover(int x, int y, const std::uint8_t* run, int length);
     // With that much added all round every letter.
     Coverage grown(int radius) const;
-    // As 0xAARRGGBB.
-    std::vector<std::uint32_t> inWhite() const;
 
 private:
     void cover(const Coverage& other, int dx, int dy);

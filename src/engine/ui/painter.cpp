@@ -79,7 +79,7 @@ void Painter::drawCorners(const SkinShape& shape, const PixelRect& box, Color ti
 
 const TextPicture& Painter::text(const std::string& words, const TextStyle& style) {
     return texts.get({words, style}, [&] {
-        const auto upload = [&](const Coverage& shape) { return target->upload(shape.inWhite().data(), shape.size); };
+        const auto upload = [&](const Coverage& shape) { return target->uploadMask(shape.values.data(), shape.size); };
         const TextLayout lines = typeface.layOut(words, style);
         const int margin = lines.fontSize / 5 + style.outline + 1;
         const Coverage coverage = typeface.render(lines, style.align, margin);

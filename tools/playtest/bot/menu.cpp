@@ -23,7 +23,8 @@ void enter(Bot& bot, std::string_view tab, const Chooser& chooser, std::string_v
 }
 
 void leave(Bot& bot, const Chooser& chooser) {
-    bot.use(Action::Cancel, std::string(menuPage), std::string(chooser.close));
+    // With a pad in use, a phone shows the menu's own way back instead of the chooser's.
+    bot.use(Action::Cancel, std::string(menuPage), game().controllerenabled ? "menuback" : std::string(chooser.close));
 }
 
 void buyEachRow(Bot& bot, const UpgradePage& page) {

@@ -16,7 +16,7 @@ void Collider::configure(Fields& fields) {
 void Collider::setBoxes(const std::vector<Rect>& boxes) {
     if (isLive()) Collider::onDisable();
     shapes.clear();
-    for (const Rect& box : boxes) shapes.push_back({this, box, {}});
+    for (const Rect& box : boxes) shapes.push_back({box, {}});
     if (isLive()) Collider::onEnable();
 }
 
@@ -27,17 +27,17 @@ Rect Collider::toWorld(const Rect& local) const {
 void Collider::onEnable() {
     for (Shape& shape : shapes) {
         shape.world = toWorld(shape.local);
-        scene().physics().grid.insert(&shape, shape.world);
+        scene().physics().grid.insert({&shape, &object(), mask(), serial()}, shape.world);
     }
 }
 
 void Collider::onDisable() {
-    for (const Shape& shape : shapes) scene().physics().grid.remove(&shape, shape.world);
+    for (const Shape& shape : shapes) scene().physics().grid.remove({&shape}, shape.world);
 }
 
 void Collider::onMoved() {
     for (Shape& shape : shapes) {
         const Rect before = std::exchange(shape.world, toWorld(shape.local));
-        scene().physics().grid.move(&shape, before, shape.world);
+        scene().physics().grid.move({&shape, &object(), mask(), serial()}, before, shape.world);
     }
 }

@@ -14,7 +14,6 @@ public:
     static constexpr int defaultLayer = 8;
 
     struct Shape {
-        const Collider* collider;
         Rect local;
         Rect world;
     };

@@ -23,24 +23,23 @@ std::optional<float> firstTouch(Vec2 from, Vec2 to, const Rect& box) {
 
 Object* Physics::lineCast(Vec2 from, Vec2 to, LayerMask layers) const {
     const Rect reach = Rect::between(from, to);
-    const Collider* nearest = nullptr;
+    const Solid* nearest = nullptr;
     float nearestTouch = 0;
-    grid.forEachNear(reach, [&](const Collider::Shape& shape) {
-        if (!(shape.collider->mask() & layers)) return;
-        const std::optional<float> touch = firstTouch(from, to, shape.world);
+    grid.forEachNear(reach, [&](const Solid& solid, const Rect& box) {
+        if (!(solid.mask & layers)) return;
+        const std::optional<float> touch = firstTouch(from, to, box);
         if (!touch) return;
-        if (nearest && std::pair(nearestTouch, nearest->serial()) <= std::pair(*touch, shape.collider->serial()))
-            return;
-        nearest = shape.collider;
+        if (nearest && std::pair(nearestTouch, nearest->serial) <= std::pair(*touch, solid.serial)) return;
+        nearest = &solid;
         nearestTouch = *touch;
     });
-    return nearest ? &nearest->object() : nullptr;
+    return nearest ? nearest->object : nullptr;
 }
 
 std::vector<Rect> Physics::boxesIn(const Rect& area, LayerMask layers) const {
     std::vector<Rect> boxes;
-    grid.forEachNear(area, [&](const Collider::Shape& shape) {
-        if (shape.collider->mask() & layers) boxes.push_back(shape.world);
+    grid.forEachNear(area, [&](const Solid& solid, const Rect& box) {
+        if (solid.mask & layers) boxes.push_back(box);
     });
     return boxes;
 }

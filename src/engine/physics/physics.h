@@ -15,7 +15,17 @@ public:
 private:
     friend class Collider;
 
+    // All that a cast needs to know of a box besides its bounds, so that it never has to fetch the collider.
+    struct Solid {
+        const Collider::Shape* shape;
+        Object* object;
+        LayerMask mask;
+        std::uint32_t serial;
+
+        bool operator==(const Solid& other) const { return shape == other.shape; }
+    };
+
     static constexpr float cellSize = 64;
 
-    SpatialGrid<Collider::Shape> grid{cellSize};
+    SpatialGrid<Solid> grid{cellSize};
 };

@@ -15,7 +15,7 @@ void Stage::draw(Canvas& canvas) const {
 
 void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color background, Vec2 drift) const {
     std::vector<const Renderer*> seen;
-    renderers.forEachNear(area, [&](const Renderer& renderer) { seen.push_back(&renderer); });
+    renderers.forEachNear(area, [&](const Renderer* renderer, const Rect&) { seen.push_back(renderer); });
     std::sort(seen.begin(), seen.end(), [](const Renderer* a, const Renderer* b) {
         return std::pair(a->order(), a->serial()) < std::pair(b->order(), b->serial());
     });

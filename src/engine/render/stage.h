@@ -25,6 +25,6 @@ private:
 
     static constexpr float cellSize = 128;
 
-    SpatialGrid<Renderer> renderers{cellSize};
+    SpatialGrid<const Renderer*> renderers{cellSize};
     std::vector<const Camera*> cameras;
 };

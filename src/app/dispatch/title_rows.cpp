@@ -2,6 +2,7 @@
 #include "core/click_handlers.h"
 #include "core/maingame.h"
 #include "engine/platform/random.h"
+#include "interface/input/controls.h"
 #include "interface/saving/slot_list.h"
 #include "interface/title/character_choice.h"
 #include "interface/title/name_entry.h"
@@ -111,6 +112,12 @@ Pass titleSection() {
 }
 
 Pass nameEntrySection() {
-    if (!nameEntry().keyboardopen) return Pass::GoesOn;
-    return nameEntry().keyboardnormalkeyboard ? textFieldRows() : keyGridRows();
+    NameEntry& entry = nameEntry();
+    if (!entry.keyboardopen) return Pass::GoesOn;
+    if (entry.followDevice()) {
+        // The press that brings up the other entry only brings it up: it neither types nor answers.
+        spendPresses();
+        return Pass::Ends;
+    }
+    return entry.keyboardnormalkeyboard ? textFieldRows() : keyGridRows();
 }

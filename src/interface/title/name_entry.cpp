@@ -5,6 +5,7 @@
 #include "core/maingame.h"
 #include "core/text/texts.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text_entry.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr std::string_view textField = "keyentrykeyboard";
 constexpr int longestName = 20;
 
-bool typesOnKeyboard() {
+// Here the keyboard's icons mean that the keyboard is in use, and its keys must not type through the grid.
+bool gridRestsUnderKeyboardIcons() {
     return engine().platform().isWindows() || engine().platform().development;
 }
 
@@ -59,8 +61,8 @@ void NameEntry::ShowKeyboardEntry() {
     sounds().PlayUISound(Sound::PageOpen);
     titleMenu().showOptions(false);
     pages().ChangeWidgetEnable(titlePage, titleTexts, false);
-    keyboardnormalkeyboard = !game().controllerenabled && (typesOnKeyboard() || engine().platform().isPhone());
-    keyboardnormalkeyboard ? openTextField() : openGrid();
+    devices().RefreshIcon(false);
+    wantsGrid() ? openGrid({}) : openTextField({});
 }
 
 void NameEntry::reopen() {
@@ -68,17 +70,38 @@ void NameEntry::reopen() {
     NHEntryField->setValue(newgamenhsave);
 }
 
-void NameEntry::openGrid() {
+bool NameEntry::followDevice() {
+    // The icons, and with them the action set, change at once rather than at the next second's look.
+    devices().RefreshIcon(false);
+    const bool onGrid = !keyboardnormalkeyboard;
+    if (wantsGrid() == onGrid) return false;
+    std::string name = (onGrid ? NHEntryField : NHEntryFieldKeyboard)->value();
+    hideEntry();
+    keyboardopen = true;
+    onGrid ? openTextField(std::move(name)) : openGrid(std::move(name));
+    return true;
+}
+
+// A phone types on its screen unless it shows a pad's icons. A computer always has a keyboard at hand, so there the
+// grid is only for a pad in use, whatever icons the settings ask for.
+bool NameEntry::wantsGrid() const {
+    if (engine().platform().isPhone()) return game().controllerenabled;
+    return engine().input().activePad() != nullptr;
+}
+
+void NameEntry::openGrid(std::string name) {
+    keyboardnormalkeyboard = false;
     pages().ChangeWidgetEnable(titlePage, keyGrid, true, true);
-    NHEntryField->setValue({});
+    NHEntryField->setValue(std::move(name));
     focus(keyGrid).SetActive(true);
     focus(keyGrid).SelectOption("a", true);
 }
 
-void NameEntry::openTextField() {
+void NameEntry::openTextField(std::string name) {
+    keyboardnormalkeyboard = true;
     const bool onPhone = engine().platform().isPhone();
     pages().ChangeWidgetEnable(titlePage, textField, true, true);
-    NHEntryFieldKeyboard->setValue({});
+    NHEntryFieldKeyboard->setValue(std::move(name));
     if (!onPhone) NHEntryFieldKeyboard->setFocus(true);
     pages().ChangeLabelText(titlePage, "mobilekeyentry",
                             texts().FindText(onPhone ? "keyboardentry1" : "keyboardentry2"));
@@ -87,7 +110,7 @@ void NameEntry::openTextField() {
 void NameEntry::KeyBoardKeyPress(const std::string& key) {
     if (key == "exit") return CancelKeyboard();
     if (key == "accept") return ConfirmKeyBoard();
-    if (typesOnKeyboard() && devices().CMode == controllermode::pc) return;
+    if (gridRestsUnderKeyboardIcons() && devices().CMode == controllermode::pc) return;
 
     if (key == "random") return fillAtRandom(*NHEntryField);
     if (key != "delete") return type(key == "space" ? " " : key);

@@ -1,5 +1,6 @@
 // Asks a new game for the name of its neighbourhood: on a grid of keys for pads, or in a text field where there is a
-// keyboard to type on. An empty name is replaced by a random one.
+// keyboard to type on. The entry follows the player's hands while it is open, and keeps the name typed so far. An
+// empty name is replaced by a random one.
 #pragma once
 
 #include "core/feature.h"
@@ -20,6 +21,9 @@ public:
     void ShowKeyboardEntry();
     // Back from the choice of courier: the grid keeps the name.
     void reopen();
+    // Changes to the other way of entry when the player has picked up a pad or put it down for the keyboard. True
+    // when it did.
+    bool followDevice();
 
     // A key's own text, or "space", "delete", "random", "accept" or "exit".
     void KeyBoardKeyPress(const std::string& key);
@@ -33,8 +37,9 @@ public:
 private:
     void configure(Fields& fields) override;
     void create() override;
-    void openGrid();
-    void openTextField();
+    bool wantsGrid() const;
+    void openGrid(std::string name);
+    void openTextField(std::string name);
     void type(std::string_view text);
     void hideEntry();
     void leave();

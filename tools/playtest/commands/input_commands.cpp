@@ -1,3 +1,4 @@
+#include "engine/ui/utf8.h"
 #include "playtest/commands/commands.h"
 #include "playtest/screen.h"
 
@@ -28,6 +29,20 @@ void key(const Call& call) {
 void type(const Call& call) {
     call.test.player().type(call.arguments.rest());
     call.test.step();
+}
+
+// As a keyboard types: each character's key goes down with its text, and up again, a frame each. Whatever the keys
+// are bound to sees them too.
+void typeKeys(const Call& call) {
+    const std::string text = call.arguments.rest();
+    for (const std::string_view character : splitCharacters(text)) {
+        const std::string name = character == " " ? "Space" : std::string(character);
+        if (!sendNamedKey(name, true)) throw Failure("no key types " + name);
+        call.test.player().type(character);
+        call.test.step();
+        sendNamedKey(name, false);
+        call.test.step();
+    }
 }
 
 // "X Y" or "PAGE CHILD"
@@ -82,6 +97,7 @@ void addInputCommands(CommandTable& table) {
     table.insert({{"frames", frames},
                   {"key", key},
                   {"type", type},
+                  {"type-keys", typeKeys},
                   {"click", click},
                   {"double-click", doubleClick},
                   {"touch", touch},

@@ -1,3 +1,4 @@
+#include "core/text/texts.h"
 #include "home_test.h"
 #include "town/house/furnishing_menu.h"
 #include "town/house/house.h"
@@ -9,6 +10,29 @@ using HouseTest = HomeTest;
 
 HouseCustumObject* pieceIn(HouseItemType kind) {
     return areas().ActiveInterior->findSlot(kind)->CurrentObject;
+}
+
+// What two rectangles share; it has no area when they share nothing.
+Rect commonPart(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+float areaOf(const Rect& rect) {
+    return std::max(rect.size().x, 0.0F) * std::max(rect.size().y, 0.0F);
+}
+
+// Where a piece would be seen in the slot, whichever the player bought: what all that it can hold cover.
+Rect placeOfAnyPiece(HouseObjectPlacement& slot) {
+    std::optional<Rect> common;
+    for (const Template* entry : house().AllHouseCustumObjects) {
+        const HouseCustumObject& offered = *entry->get<HouseCustumObject>();
+        if (offered.MyType != slot.MyType || offered.isPlaceholder()) continue;
+        HouseCustumObject& piece = slot.setUp(*entry);
+        common = common ? commonPart(*common, piece.MySprite->bounds()) : piece.MySprite->bounds();
+        piece.object().discard();
+    }
+    return common.value();
 }
 
 // What is built on the plots and stands in the rooms, and who is about.
@@ -67,6 +91,37 @@ TEST_F(HouseTest, WhatStandsOnATableIsSeenOnlyWithIt) {
     EXPECT_FALSE(pizza.isLive());
     play("bot furnish coffeeoval");
     EXPECT_TRUE(pizza.isLive());
+}
+
+// What a room holds before anything is bought mustn't look like a piece in a slot that the menu calls empty. A thing
+// that is mostly where the slot's pieces would be seems to be in it; one that only reaches into it, as a plant beside
+// a rug, does not.
+TEST_F(HouseTest, ASlotThatTheMenuCallsEmptyLooksEmpty) {
+    beginFreely();
+    save().HouseLevel = 2;
+    game().SubmitMiscInfo();
+    launch();
+    play("bot continue 0");
+    for (const restholder* room : areas().AllHouseRooms) {
+        play("bot sign " + room->LandForSale.front()->UniqueLandID + "\nkey Z");
+        std::vector<std::pair<HouseItemType, Rect>> bare;
+        for (std::size_t row = 0; row < room->HousePlacements.size(); ++row) {
+            HouseObjectPlacement& slot = *room->HousePlacements[row];
+            if (label("HouseCustum", "set" + std::to_string(row) + "note") == texts().FindText("noteempty"))
+                bare.emplace_back(slot.MyType, placeOfAnyPiece(slot));
+        }
+        EXPECT_FALSE(bare.empty()) << room->name;
+        play("key X");
+        bot(switchBuildMode, false);
+
+        for (const SpriteRenderer* sprite : room->object().collect<SpriteRenderer>()) {
+            if (!sprite->isLive() || !sprite->sprite() || sprite->object().getAbove<HouseCustumObject>()) continue;
+            for (const auto& [kind, place] : bare)
+                EXPECT_LT(areaOf(commonPart(sprite->bounds(), place)), areaOf(sprite->bounds()) / 2)
+                    << room->name << ": " << sprite->sprite()->name << " looks like a piece where " << nameOf(kind)
+                    << " is empty";
+        }
+    }
 }
 
 TEST_F(HouseTest, AnAnimationStartsOverEachTimeAndNeverRunsTwice) {

@@ -1,0 +1,52 @@
+#include "town/addresses/street.h"
+#include "town_test.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+class StreetSign : public TownTest {
+protected:
+    // A street of a customers' neighbourhood, taken to empty land before the neighbourhood is entered, so that nothing
+    // else stands near its sign.
+    static const DHStreetSign& streetOnEmptyLand() {
+        restholder& neighbourhood = *areas().AllNH.front();
+        DHStreetSign& street = *neighbourhood.StreetSigns.front();
+        street.object().setPosition(emptyLand);
+        areas().SetInteriorActive(neighbourhood.name, false, "");
+        return street;
+    }
+};
+
+// The courier walks toward the sign from each side, or along the back of its post, as far as its foot.
+TEST_F(StreetSign, ItIsReadFromBesideOrInFrontAndHidesTheCourierOnlyFromBehind) {
+    struct Approach {
+        const char* from;
+        Vec2 start;
+        const char* key;
+        Vec2 heading;
+        bool stopped;
+        bool inReach;
+        bool courierInFront;
+    };
+    beginFreely();
+    const DHStreetSign& street = streetOnEmptyLand();
+    const SpriteRenderer& sign = *street.object().child("sign")->get<SpriteRenderer>();
+    for (const Approach& way : {
+             Approach{"the left, level with its foot", {-30, 0}, "Right", {1, 0}, true, true, true},
+             Approach{"the right, a little behind its foot", {30, 6}, "Left", {-1, 0}, true, true, true},
+             Approach{"in front", {0, -30}, "Up", {0, 1}, true, true, true},
+             Approach{"behind", {0, 30}, "Down", {0, -1}, true, false, false},
+             Approach{"along the back of its post", {-30, 15}, "Right", {1, 0}, false, false, false},
+         }) {
+        standAt(emptyLand + way.start);
+        play(std::string("key ") + way.key + " down\nframes 30\nkey " + way.key + " up");
+        const Vec2 reached = courier().position() - emptyLand;
+        const std::string where = fmt::format("from {}, at [{}, {}]", way.from, reached.x, reached.y);
+        EXPECT_EQ(reached != way.start + way.heading * 30, way.stopped) << where;
+        EXPECT_EQ(game().DHSignIsClose, way.inReach) << where;
+        EXPECT_EQ(courier().MySprite->order() > sign.order(), way.courierInFront) << where;
+    }
+}
+
+} // namespace

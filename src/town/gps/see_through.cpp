@@ -1,8 +1,6 @@
 #include "town/gps/see_through.h"
 
 #include "engine/engine.h"
-#include "engine/render/canvas.h"
-#include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "town/figures/mc_move.h"
 #include "town/gps/in_reach.h"
@@ -14,17 +12,6 @@ namespace {
 
 constexpr float faintest = 0.3F;
 constexpr float fadePerSecond = 4;
-
-// Where a part of the world is on the screen, in the interface's own units.
-Rect onScreen(const Camera& camera, const Rect& world) {
-    const PixelSize screen = engine().canvas().size();
-    const Rect view = camera.view(screen);
-    const auto toLayout = [&](Vec2 place) {
-        const Vec2 fromCorner{place.x - view.min.x, view.max.y - place.y};
-        return ui().screen().toLayout(fromCorner * static_cast<float>(camera.zoom(screen)));
-    };
-    return Rect::between(toLayout(world.min), toLayout(world.max));
-}
 
 std::vector<Rect> keptInSight() {
     std::vector<Rect> pictures = picturesInReach();

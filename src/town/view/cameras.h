@@ -1,4 +1,4 @@
-// Which camera the world is seen through, and keeping every camera fitted to the screen.
+// Which camera the world is seen through, keeping every camera fitted to the screen, and a room clear of the tip box.
 #pragma once
 
 #include "core/feature.h"

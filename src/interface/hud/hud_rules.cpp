@@ -39,10 +39,13 @@ std::string IntToTime(int hours, int minutes) {
 }
 
 std::optional<Tip> chooseTip(const PlayState& play, const miscinfo& record, bool tipsOn) {
+    const bool busy = play.StoryMode || play.fooddropprogress || play.MainMenuOpen || play.nccustumopen;
+    return busy ? std::nullopt : standingTip(play, record, tipsOn);
+}
+
+std::optional<Tip> standingTip(const PlayState& play, const miscinfo& record, bool tipsOn) {
     const bool beginner = record.AllDeliveryScore.empty();
-    const bool busy =
-        play.area.DrivingArea || play.StoryMode || play.fooddropprogress || play.MainMenuOpen || play.nccustumopen;
-    if (busy || !(tipsOn || beginner)) return std::nullopt;
+    if (play.area.DrivingArea || !(tipsOn || beginner)) return std::nullopt;
 
     if (beginner && !play.hascurrentoder && play.CurrentOrder.empty()) return Tip{"tip0", shortTip};
     if (std::optional<Tip> tip = deliveryTip(play)) return tip;

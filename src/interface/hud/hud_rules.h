@@ -19,6 +19,8 @@ struct Tip {
 
 // None while something else has the player's attention. With tips off they still show until the first delivery.
 std::optional<Tip> chooseTip(const PlayState& play, const miscinfo& record, bool tipsOn);
+// The tip of the place, which shows whenever nothing else has the player's attention there.
+std::optional<Tip> standingTip(const PlayState& play, const miscinfo& record, bool tipsOn);
 
 // The menu button is always there.
 struct MainButtons {

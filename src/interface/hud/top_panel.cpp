@@ -86,3 +86,12 @@ void TopPanel::reset() {
     pages().ChangeSpriteAlpha("SM1", "deliverex", 0);
     pages().ChangeWidgetEnable("AreaWarpParent", "AreaWarp", false);
 }
+
+std::optional<Rect> TopPanel::tipBoxPlace() const {
+    if (values.GameState == gamestate::titlescreen) return std::nullopt;
+    const std::optional<Tip> tip = standingTip(game(), save(), game().Settings.TipDisplay);
+    if (!tip) return std::nullopt;
+    // It hangs from its top edge.
+    const Rect now = TipWidgetBG->localRect().moved(TipWidgetBG->object().position());
+    return Rect{{now.min.x, now.max.y - tip->height}, now.max};
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/feature.h"
+#include "engine/math/rect.h"
 #include "engine/math/vec2.h"
 #include "interface/hud/hud_rules.h"
 
@@ -17,6 +18,9 @@ public:
     void TipBoxAdjust(bool forceoff);
     // Shows the main buttons that the active area allows, without gaps.
     void UpdateMainButtonPosition();
+    // Where the tip box stands, in the interface's units, whenever the active area shows a tip; nothing where it shows
+    // none.
+    std::optional<Rect> tipBoxPlace() const;
 
     void reset() override;
 

@@ -123,7 +123,7 @@ Vec2 Areas::markerPosition(std::string_view marker) const {
 void Areas::chooseCamera() {
     const restholder& area = *ActiveInterior;
     if (area.MyCamera) area.MyCamera->setEnabled(false);
-    cameras().MainCharacterCamera->setLimits(area.bounds());
+    cameras().keepWithin(area.bounds());
     cameras().use(area.UseOwnCamera ? *area.MyCamera : *cameras().MainCharacterCamera);
 }
 

@@ -1,4 +1,5 @@
-// Fades the widget on its object while the courier is behind it, as happens at an area's edge, where the camera stops.
+// Fades the panel on its object while it would hide the courier, or what the courier has in reach, as happens near an
+// area's edge, where the camera stops and the courier walks on towards the corner of the screen.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,4 +1,4 @@
-// Which camera the world is seen through, and keeping every camera fitted to the screen.
+// Which camera the world is seen through, keeping every camera fitted to the screen, and a room clear of the tip box.
 #pragma once
 
 #include "core/feature.h"
@@ -33,6 +33,10 @@ public:
     void lookAt(Vec2 point);
     void lookAtCourier();
 
+    // The courier's camera stays within these bounds of the world. A room that it shows whole keeps clear of the tip
+    // box.
+    void keepWithin(std::optional<Rect> bounds);
+
     void enlist(cameraadjust& fitter) { AllPerCamera.emplace_back(&fitter); }
     void AdjustAspectRatio();
     // The same, once a change of screen mode has had time to take effect.
@@ -45,12 +49,17 @@ private:
     void start() override;
     void lateUpdate() override;
     Routine glideTo(Vec2 offset);
+    void frameArea();
 
     std::vector<Handle<cameraadjust>> AllPerCamera;
     PixelSize fittedTo;
+    std::optional<Rect> areaBounds;
     // Where the courier's camera usually is, from the courier.
     Vec2 restingOffset;
 };
+
+// Where a part of the world is on the screen, through that camera, in the interface's own units.
+Rect onScreen(const Camera& camera, const Rect& world);
 
 inline Cameras& cameras() {
     return feature<Cameras>();

@@ -1,0 +1,43 @@
+#include "town/gps/in_reach.h"
+
+#include "core/maingame.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "town/addresses/street.h"
+#include "town/areas/area_moves.h"
+#include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
+#include "town/finds/hidden_item.h"
+
+namespace {
+
+void addPicture(std::vector<Rect>& pictures, const Object* object) {
+    if (!object) return;
+    const SpriteRenderer* sprite = object->get<SpriteRenderer>();
+    if (sprite && sprite->isEnabled() && object->isActiveInScene()) pictures.push_back(sprite->bounds());
+}
+
+// A door is seen by the building it leads into, a street sign by its post, a house front by its house.
+void addThing(std::vector<Rect>& pictures, const Object& thing) {
+    addPicture(pictures, &thing);
+    addPicture(pictures, thing.parent());
+    for (const auto& part : thing.children()) addPicture(pictures, part.get());
+}
+
+} // namespace
+
+std::vector<Rect> picturesInReach() {
+    std::vector<Rect> pictures;
+    const restholder* area = areas().ActiveInterior;
+    if (!area) return pictures;
+    if (const AreaWarp* door = areaMoves().promptingWarp(); door && game().HasActiveAreaWarp)
+        addThing(pictures, door->object());
+    for (const DHStreetSign* sign : area->StreetSigns) {
+        if (sign->isInReach()) addThing(pictures, sign->object());
+        for (const DHDropOff* front : sign->DropOffSpots)
+            if (front->isInReach()) addThing(pictures, front->object());
+    }
+    for (const HiddenItem* spot : area->pickUpSpots())
+        if (spot->isactive && spot->hasbeenclose) addThing(pictures, spot->object());
+    return pictures;
+}

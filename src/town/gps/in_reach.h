@@ -1,0 +1,10 @@
+// What the player is about to use: the door whose prompt is up, the street sign and house front in reading reach, and
+// the pick-up at the courier's feet. Panels over the world keep these in sight, as they do the courier.
+#pragma once
+
+#include "engine/math/rect.h"
+
+#include <vector>
+
+// The pictures of those things, in world units.
+std::vector<Rect> picturesInReach();

@@ -1,0 +1,63 @@
+#include "core/maingame.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/delivery.h"
+#include "playtest/bot/walking.h"
+#include "support/game_test.h"
+#include "town/areas/area_warp.h"
+#include "town/areas/areas.h"
+
+#include <algorithm>
+
+namespace {
+
+class PanelsInSight : public GameTest {
+protected:
+    // On foot in the plaza, with the order still to pick up.
+    void arriveInPlaza() {
+        begin();
+        Bot bot(test());
+        const auto onFootInPlaza = [] {
+            return game().area.RestPlaza && values.GameState == gamestate::maingame && !values.IgnoreInput &&
+                   !game().StoryMode;
+        };
+        if (!bot.playUntil(onFootInPlaza, [&] { deliver(bot); })) bot.fail("never came to a plaza");
+    }
+
+    static std::vector<const AreaWarp*> restaurantDoors() {
+        std::vector<const AreaWarp*> doors;
+        for (const AreaWarp* warp : areas().ActiveInterior->Positions)
+            if (!warp->TargetArea.empty() && warp->TargetArea.starts_with(game().area.name + "_"))
+                doors.push_back(warp);
+        std::ranges::sort(doors, {}, [](const AreaWarp* door) { return door->position().x; });
+        return doors;
+    }
+
+    // Walks up to the door until its prompt is up, and gives the panels time to fade.
+    void walkUpTo(const AreaWarp& door) {
+        Bot bot(test());
+        approach(bot, door);
+        step(30);
+    }
+
+    static float alphaOf(const char* panel) { return engine().scene().findActive(panel)->get<Widget>()->alpha(); }
+};
+
+} // namespace
+
+// At the plaza's right-hand end the camera stops, and the last restaurant lies under the order's reminder and the map.
+TEST_F(PanelsInSight, TheyFadeOverTheDoorInReachAndNotElsewhere) {
+    arriveInPlaza();
+    const std::vector<const AreaWarp*> doors = restaurantDoors();
+    ASSERT_EQ(doors.size(), 6);
+
+    walkUpTo(*doors[doors.size() / 2]);
+    EXPECT_EQ(alphaOf("OrderWidget1"), 1);
+    EXPECT_EQ(alphaOf("GPSWidget"), 1);
+
+    walkUpTo(*doors.back());
+    EXPECT_LT(alphaOf("OrderWidget1"), 0.5);
+    EXPECT_LT(alphaOf("GPSWidget"), 0.5);
+}

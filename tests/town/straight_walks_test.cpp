@@ -1,0 +1,244 @@
+// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza and every house
+// front of a neighbourhood, the player holds the key toward the door and turns at most twice, on a way that they can
+// see has room. Each time a held key makes no headway counts as a stop, and the town should have none.
+#include "core/util/geometry.h"
+#include "delivery/door/addresses.h"
+#include "engine/physics/physics.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/walking.h"
+#include "town/addresses/street.h"
+#include "town/areas/area_moves.h"
+#include "town/areas/arrivalspot.h"
+#include "town/figures/directions.h"
+#include "town/layers.h"
+#include "town_test.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace {
+
+// Two courier widths of room: the courier needs the width of its wall probes, and a player who lines up by eye is off
+// by this much either way.
+constexpr float leeway = 5;
+constexpr float gridStep = 4;
+// Frames without headway before the player gives up on a held key.
+constexpr int patience = 4;
+
+struct Door {
+    std::string name;
+    // Where a player aims for: in front of it, clear of its wall.
+    Vec2 aim;
+    std::function<bool()> reached;
+};
+
+std::string placeIn(const restholder& area, Vec2 point) {
+    const Vec2 at = point - area.object().position();
+    return fmt::format("[{}, {}]", at.x, at.y);
+}
+
+// By its picture where it has one.
+std::string nameOf(const Object& thing, const restholder& area) {
+    if (&thing == &area.object()) return "the ground";
+    const SpriteRenderer* picture = thing.get<SpriteRenderer>();
+    const std::string name = picture && picture->sprite() ? picture->sprite()->name : thing.name();
+    return name + " at " + placeIn(area, thing.position());
+}
+
+MoveDirection headingFrom(Vec2 from, Vec2 to) {
+    if (from.x != to.x) return to.x > from.x ? MoveDirection::right : MoveDirection::left;
+    return to.y > from.y ? MoveDirection::up : MoveDirection::down;
+}
+
+// What the player sees: the walls of the area as they stand at the start of a walk.
+class View {
+public:
+    explicit View(const Rect& region) : walls(engine().scene().physics().boxesIn(region, Layer::Walls)) {}
+
+    // Whether the courier's probes sweep nothing on a straight walk between the points, with `room` to either side.
+    bool isClear(Vec2 from, Vec2 to, float room) const {
+        if (from == to) return true;
+        const MoveDirection heading = headingFrom(from, to);
+        const Vec2 ahead = vectorOf(heading);
+        const Footprint::Side marks = courier().localFootprint().side(heading);
+        const Rect swept = Rect::between(from + marks.first, to + marks.second + ahead * mcMove::wallReach)
+                               .grown(Vec2{std::abs(ahead.y), std::abs(ahead.x)} * room);
+        return std::ranges::none_of(walls, [&](const Rect& wall) { return wall.overlaps(swept); });
+    }
+
+    bool isClear(Vec2 start, const std::vector<Vec2>& corners, float room) const {
+        for (Vec2 from = start; const Vec2 to : corners) {
+            if (!isClear(from, to, room)) return false;
+            from = to;
+        }
+        return true;
+    }
+
+private:
+    std::vector<Rect> walls;
+};
+
+// Every way of at most two turns that never walks away from the aim: the corners, then the aim itself.
+std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim) {
+    std::vector<std::vector<Vec2>> ways;
+    if (start.x == aim.x || start.y == aim.y) ways.push_back({aim});
+    ways.push_back({{aim.x, start.y}, aim});
+    ways.push_back({{start.x, aim.y}, aim});
+    const Vec2 span = aim - start;
+    const Vec2 sign{span.x < 0 ? -1.0F : 1.0F, span.y < 0 ? -1.0F : 1.0F};
+    // Turning off early comes first, as a player does at the first opening.
+    for (float along = gridStep; along < std::max(std::abs(span.x), std::abs(span.y)); along += gridStep) {
+        if (along < std::abs(span.x)) {
+            const float x = start.x + sign.x * along;
+            ways.push_back({{x, start.y}, {x, aim.y}, aim});
+        }
+        if (along < std::abs(span.y)) {
+            const float y = start.y + sign.y * along;
+            ways.push_back({{start.x, y}, {aim.x, y}, aim});
+        }
+    }
+    return ways;
+}
+
+struct Plan {
+    std::vector<Vec2> corners;
+    bool roomy;
+};
+
+Plan plan(const View& view, Vec2 start, Vec2 aim) {
+    const std::vector<std::vector<Vec2>> ways = straightWays(start, aim);
+    for (const float room : {leeway, 0.0F})
+        for (const std::vector<Vec2>& way : ways)
+            if (view.isClear(start, way, room)) return {way, room > 0};
+    // There is no clear way, and the player finds out where.
+    return {ways.front(), false};
+}
+
+class StraightWalks : public TownTest {
+protected:
+    struct Stop {
+        std::string walk;
+        std::string where;
+        std::string heldBy;
+        bool bySomeoneWalking;
+    };
+
+    void SetUp() override {
+        beginFreely();
+        bot.emplace(test());
+    }
+
+    void TearDown() override { bot.reset(); }
+
+    void walkFromEverySpot(restholder& area, const std::vector<Door>& doors) {
+        SCOPED_TRACE(area.name);
+        for (arrivalspot* spot : area.ArrivalSpots) {
+            areas().SetInteriorActive(area.name, false, "");
+            for (arrivalspot* other : area.ArrivalSpots) other->TurnOff();
+            spot->TurnOn("FT");
+            const Vec2 start = spot->MCLocation->position();
+            for (const Door& door : doors) {
+                standAt(start);
+                walk(area, fmt::format("{} of {} from the car at {}", door.name, area.name, placeIn(area, start)),
+                     start, door);
+            }
+        }
+    }
+
+    void walk(const restholder& area, const std::string& name, Vec2 start, const Door& door) {
+        ++walks;
+        const Plan way = plan(View(area.bounds().value()), start, door.aim);
+        if (!way.roomy) tight.push_back(name);
+        for (const Vec2 corner : way.corners) {
+            const MoveDirection heading = headingFrom(courier().position(), corner);
+            holdDirection(*bot, heading);
+            for (int stalled = 0; !door.reached() && left(corner, heading) > courier().speed() / 2;) {
+                const Vec2 before = courier().position();
+                step();
+                stalled = courier().position() == before ? stalled + 1 : 0;
+                if (stalled == patience) return stopped(area, name, heading);
+            }
+            if (door.reached()) break;
+        }
+        holdDirection(*bot, MoveDirection::none);
+        step();
+        if (!door.reached()) missed.push_back(name);
+    }
+
+    static std::vector<Door> restaurantDoors(const restholder& plaza) {
+        std::vector<Door> doors;
+        for (const AreaWarp* warp : plaza.Positions)
+            if (!warp->MarkerOnly)
+                doors.push_back({"the door " + warp->idname, warp->position() + Vec2{0, -10},
+                                 [warp] { return game().HasActiveAreaWarp && areaMoves().promptingWarp() == warp; }});
+        return doors;
+    }
+
+    static std::vector<Door> houseFronts(const restholder& neighbourhood) {
+        std::vector<Door> doors;
+        for (const DHStreetSign* sign : neighbourhood.StreetSigns)
+            for (const DHDropOff* front : sign->DropOffSpots)
+                doors.push_back({"the house at " + placeIn(neighbourhood, front->object().position()),
+                                 front->object().position() + Vec2{0, -12},
+                                 [front] { return addresses().house() == front; }});
+        return doors;
+    }
+
+    void report() const {
+        std::size_t bySomeoneWalking = 0;
+        for (const Stop& stop : stops) {
+            fmt::print("stopped on the way to {}, at {}, by {}\n", stop.walk, stop.where, stop.heldBy);
+            bySomeoneWalking += stop.bySomeoneWalking ? 1 : 0;
+        }
+        for (const std::string& name : tight) fmt::print("no roomy way to {}\n", name);
+        for (const std::string& name : missed) fmt::print("never got to {}\n", name);
+        fmt::print("{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way\n", walks,
+                   stops.size(), bySomeoneWalking, tight.size());
+    }
+
+    std::size_t stopsByScenery() const {
+        return std::ranges::count_if(stops, [](const Stop& stop) { return !stop.bySomeoneWalking; });
+    }
+
+    std::optional<Bot> bot;
+    int walks = 0;
+    std::vector<Stop> stops;
+    std::vector<std::string> tight;
+    std::vector<std::string> missed;
+
+private:
+    static float left(Vec2 corner, MoveDirection heading) {
+        const Vec2 ahead = (corner - courier().position()) * vectorOf(heading);
+        return ahead.x + ahead.y;
+    }
+
+    void stopped(const restholder& area, const std::string& name, MoveDirection heading) {
+        holdDirection(*bot, MoveDirection::none);
+        step();
+        const Footprint feet = courier().localFootprint().at(courier().position());
+        std::string heldBy = "nothing seen";
+        bool bySomeoneWalking = false;
+        for (const Object* hit : feet.probe(engine().scene().physics(), heading, mcMove::wallReach, Layer::Walls)) {
+            if (!hit) continue;
+            const idlechar* someone = hit->get<idlechar>();
+            bySomeoneWalking = someone && someone->CanWander;
+            heldBy = nameOf(*hit, area);
+            break;
+        }
+        stops.push_back({name, placeIn(area, courier().position()), heldBy, bySomeoneWalking});
+    }
+};
+
+TEST_F(StraightWalks, FromTheCarToEveryRestaurantAndEveryHouse) {
+    for (PlazaHolder* plaza : areas().AllRestPlazas) {
+        restholder& area = *plaza->object().get<restholder>();
+        walkFromEverySpot(area, restaurantDoors(area));
+    }
+    for (restholder* neighbourhood : areas().AllNH) walkFromEverySpot(*neighbourhood, houseFronts(*neighbourhood));
+    report();
+    EXPECT_EQ(stopsByScenery(), 0U);
+    EXPECT_TRUE(missed.empty());
+}
+
+} // namespace

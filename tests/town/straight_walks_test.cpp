@@ -15,7 +15,7 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <algorithm>
 
 namespace {
 
@@ -79,25 +79,33 @@ private:
     std::vector<Rect> walls;
 };
 
-// Every way of at most two turns that never walks away from the aim: the corners, then the aim itself.
-std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim) {
+// Every way of at most two turns that ends walking straight toward the aim: the corners, then the aim itself. The
+// first leg may head away from it for an opening, such as a bridge, but the shorter way round comes first.
+std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim, const Rect& region) {
     std::vector<std::vector<Vec2>> ways;
     if (start.x == aim.x || start.y == aim.y) ways.push_back({aim});
     ways.push_back({{aim.x, start.y}, aim});
     ways.push_back({{start.x, aim.y}, aim});
-    const Vec2 span = aim - start;
-    const Vec2 sign{span.x < 0 ? -1.0F : 1.0F, span.y < 0 ? -1.0F : 1.0F};
+    struct Turn {
+        float detour;
+        float along;
+        std::vector<Vec2> way;
+    };
+    std::vector<Turn> turns;
+    const auto detour = [](float turn, float from, float to) {
+        return 2 * std::max({0.0F, turn - std::max(from, to), std::min(from, to) - turn});
+    };
+    for (float x = start.x - std::floor((start.x - region.min.x) / gridStep) * gridStep; x <= region.max.x;
+         x += gridStep)
+        if (x != start.x && x != aim.x)
+            turns.push_back({detour(x, start.x, aim.x), std::abs(x - start.x), {{x, start.y}, {x, aim.y}, aim}});
+    for (float y = start.y - std::floor((start.y - region.min.y) / gridStep) * gridStep; y <= region.max.y;
+         y += gridStep)
+        if (y != start.y && y != aim.y)
+            turns.push_back({detour(y, start.y, aim.y), std::abs(y - start.y), {{start.x, y}, {aim.x, y}, aim}});
     // Turning off early comes first, as a player does at the first opening.
-    for (float along = gridStep; along < std::max(std::abs(span.x), std::abs(span.y)); along += gridStep) {
-        if (along < std::abs(span.x)) {
-            const float x = start.x + sign.x * along;
-            ways.push_back({{x, start.y}, {x, aim.y}, aim});
-        }
-        if (along < std::abs(span.y)) {
-            const float y = start.y + sign.y * along;
-            ways.push_back({{start.x, y}, {aim.x, y}, aim});
-        }
-    }
+    std::ranges::stable_sort(turns, {}, [](const Turn& turn) { return std::pair(turn.detour, turn.along); });
+    for (Turn& turn : turns) ways.push_back(std::move(turn.way));
     return ways;
 }
 
@@ -106,13 +114,22 @@ struct Plan {
     bool roomy;
 };
 
-Plan plan(const View& view, Vec2 start, Vec2 aim) {
-    const std::vector<std::vector<Vec2>> ways = straightWays(start, aim);
+Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
+    const std::vector<std::vector<Vec2>> ways = straightWays(start, aim, region);
     for (const float room : {leeway, 0.0F})
         for (const std::vector<Vec2>& way : ways)
             if (view.isClear(start, way, room)) return {way, room > 0};
-    // There is no clear way, and the player finds out where.
-    return {ways.front(), false};
+    // There is no clear way, and the player takes the one that looks clear the longest.
+    const auto clearStretch = [&](const std::vector<Vec2>& way) {
+        float walked = 0;
+        for (Vec2 from = start; const Vec2 to : way) {
+            if (!view.isClear(from, to, 0)) break;
+            walked += distance(from, to);
+            from = to;
+        }
+        return walked;
+    };
+    return {*std::ranges::max_element(ways, {}, clearStretch), false};
 }
 
 class StraightWalks : public TownTest {
@@ -148,7 +165,8 @@ protected:
 
     void walk(const restholder& area, const std::string& name, Vec2 start, const Door& door) {
         ++walks;
-        const Plan way = plan(View(area.bounds().value()), start, door.aim);
+        const Rect region = area.bounds().value();
+        const Plan way = plan(View(region), start, door.aim, region);
         if (!way.roomy) tight.push_back(name);
         for (const Vec2 corner : way.corners) {
             const MoveDirection heading = headingFrom(courier().position(), corner);

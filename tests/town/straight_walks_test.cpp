@@ -1,6 +1,7 @@
-// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza and every house
-// front of a neighbourhood, the player holds the key toward the door and turns at most twice, on a way that they can
-// see has room. Each time a held key makes no headway counts as a stop, and the town should have none.
+// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza, every house
+// front of a neighbourhood and, at home, the courier's own door and every plot for sale, the player holds the key
+// toward the door and turns at most twice, on a way that they can see has room. Each time a held key makes no headway
+// counts as a stop, and the town should have none.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
 #include "engine/physics/physics.h"
@@ -11,6 +12,8 @@
 #include "town/areas/arrivalspot.h"
 #include "town/figures/directions.h"
 #include "town/layers.h"
+#include "town/plots/forsalesign.h"
+#include "town/plots/plots.h"
 #include "town_test.h"
 
 #include <fmt/core.h>
@@ -184,12 +187,22 @@ protected:
         if (!door.reached()) missed.push_back(name);
     }
 
-    static std::vector<Door> restaurantDoors(const restholder& plaza) {
+    // Every door that offers to be gone through.
+    static std::vector<Door> doorsOf(const restholder& area) {
         std::vector<Door> doors;
-        for (const AreaWarp* warp : plaza.Positions)
+        for (const AreaWarp* warp : area.Positions)
             if (!warp->MarkerOnly)
                 doors.push_back({"the door " + warp->idname, warp->position() + Vec2{0, -10},
                                  [warp] { return game().HasActiveAreaWarp && areaMoves().promptingWarp() == warp; }});
+        return doors;
+    }
+
+    static std::vector<Door> plotsForSale(const restholder& home) {
+        std::vector<Door> doors;
+        for (const forsalesign* plot : home.LandForSale)
+            if (!plot->HasBeenPurchased)
+                doors.push_back({"the plot " + plot->UniqueLandID, plot->sign().position() + Vec2{0, -10},
+                                 [plot] { return game().buylandclose && plots().landsaleactive == plot; }});
         return doors;
     }
 
@@ -248,12 +261,17 @@ private:
     }
 };
 
-TEST_F(StraightWalks, FromTheCarToEveryRestaurantAndEveryHouse) {
+TEST_F(StraightWalks, FromTheCarToEveryDoorOfTheTown) {
     for (PlazaHolder* plaza : areas().AllRestPlazas) {
         restholder& area = *plaza->object().get<restholder>();
-        walkFromEverySpot(area, restaurantDoors(area));
+        walkFromEverySpot(area, doorsOf(area));
     }
     for (restholder* neighbourhood : areas().AllNH) walkFromEverySpot(*neighbourhood, houseFronts(*neighbourhood));
+    // At home the car stands on the road, from which the courier's own door and every plot for sale are walked to.
+    restholder& home = *areas().find(AreaName::Home);
+    std::vector<Door> homeDoors = doorsOf(home);
+    std::ranges::move(plotsForSale(home), std::back_inserter(homeDoors));
+    walkFromEverySpot(home, homeDoors);
     report();
     EXPECT_EQ(stopsByScenery(), 0U);
     EXPECT_TRUE(missed.empty());

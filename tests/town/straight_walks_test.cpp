@@ -59,23 +59,31 @@ class View {
 public:
     explicit View(const Rect& region) : walls(engine().scene().physics().boxesIn(region, Layer::Walls)) {}
 
-    // Whether the courier's probes sweep nothing on a straight walk between the points, with `room` to either side.
-    bool isClear(Vec2 from, Vec2 to, float room) const {
-        if (from == to) return true;
+    // The walls that the courier's probes sweep on a straight walk between the points, with `room` to either side.
+    std::vector<Rect> inTheWay(Vec2 from, Vec2 to, float room) const {
+        if (from == to) return {};
         const MoveDirection heading = headingFrom(from, to);
         const Vec2 ahead = vectorOf(heading);
         const Footprint::Side marks = courier().localFootprint().side(heading);
         const Rect swept = Rect::between(from + marks.first, to + marks.second + ahead * mcMove::wallReach)
                                .grown(Vec2{std::abs(ahead.y), std::abs(ahead.x)} * room);
-        return std::ranges::none_of(walls, [&](const Rect& wall) { return wall.overlaps(swept); });
+        std::vector<Rect> found;
+        std::ranges::copy_if(walls, std::back_inserter(found), [&](const Rect& wall) { return wall.overlaps(swept); });
+        return found;
     }
 
-    bool isClear(Vec2 start, const std::vector<Vec2>& corners, float room) const {
+    std::vector<Rect> inTheWay(Vec2 start, const std::vector<Vec2>& corners, float room) const {
+        std::vector<Rect> found;
         for (Vec2 from = start; const Vec2 to : corners) {
-            if (!isClear(from, to, room)) return false;
+            std::ranges::move(inTheWay(from, to, room), std::back_inserter(found));
             from = to;
         }
-        return true;
+        return found;
+    }
+
+    bool isClear(Vec2 from, Vec2 to, float room) const { return inTheWay(from, to, room).empty(); }
+    bool isClear(Vec2 start, const std::vector<Vec2>& corners, float room) const {
+        return inTheWay(start, corners, room).empty();
     }
 
 private:
@@ -114,14 +122,16 @@ std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim, const Rect& re
 
 struct Plan {
     std::vector<Vec2> corners;
-    bool roomy;
+    // What stands too close to the way, when it is narrow.
+    std::vector<Rect> squeezedBy;
 };
 
 Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
     const std::vector<std::vector<Vec2>> ways = straightWays(start, aim, region);
-    for (const float room : {leeway, 0.0F})
-        for (const std::vector<Vec2>& way : ways)
-            if (view.isClear(start, way, room)) return {way, room > 0};
+    for (const std::vector<Vec2>& way : ways)
+        if (view.isClear(start, way, leeway)) return {way, {}};
+    for (const std::vector<Vec2>& way : ways)
+        if (view.isClear(start, way, 0)) return {way, view.inTheWay(start, way, leeway)};
     // There is no clear way, and the player takes the one that looks clear the longest.
     const auto clearStretch = [&](const std::vector<Vec2>& way) {
         float walked = 0;
@@ -132,7 +142,8 @@ Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
         }
         return walked;
     };
-    return {*std::ranges::max_element(ways, {}, clearStretch), false};
+    const std::vector<Vec2>& best = *std::ranges::max_element(ways, {}, clearStretch);
+    return {best, view.inTheWay(start, best, leeway)};
 }
 
 class StraightWalks : public TownTest {
@@ -170,7 +181,10 @@ protected:
         ++walks;
         const Rect region = area.bounds().value();
         const Plan way = plan(View(region), start, door.aim, region);
-        if (!way.roomy) tight.push_back(name);
+        if (!way.squeezedBy.empty()) {
+            const Vec2 tooClose = way.squeezedBy.front().center();
+            tight.push_back(fmt::format("{}, beside what stands at {}", name, placeIn(area, tooClose)));
+        }
         for (const Vec2 corner : way.corners) {
             const MoveDirection heading = headingFrom(courier().position(), corner);
             holdDirection(*bot, heading);
@@ -274,6 +288,7 @@ TEST_F(StraightWalks, FromTheCarToEveryDoorOfTheTown) {
     walkFromEverySpot(home, homeDoors);
     report();
     EXPECT_EQ(stopsByScenery(), 0U);
+    EXPECT_TRUE(tight.empty());
     EXPECT_TRUE(missed.empty());
 }
 

@@ -42,8 +42,10 @@ bool isNeverShown(const std::string& key) {
 } // namespace
 
 void Tour::glance() {
-    // The bot goes through a catalogue in a few frames.
-    if (engine().scene().time().frame % framesPerLook == 0 || game().housecopen || game().nccustumopen) reader.look();
+    // The bot goes through a catalogue, and answers a question, in a few frames.
+    if (engine().scene().time().frame % framesPerLook == 0 || game().housecopen || game().nccustumopen ||
+        game().dialoguelargevisible)
+        reader.look();
 }
 
 void Tour::watch() {

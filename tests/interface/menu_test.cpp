@@ -112,3 +112,8 @@ TEST_F(Menu, UnreadMessagesAreMarkedAsSoonAsAGameIsContinued) {
     play("key Escape");
     EXPECT_NE(state("/sprites/SM1/messageex"), "");
 }
+
+TEST_F(Menu, LeavingTheInboxBringsBackTheMenusOwnControls) {
+    continueWithUnreadMessages();
+    play("key Escape\nclick SM1 message\nkey X\nexpect-has /buttons/SM1 \"menuback\"");
+}

@@ -3,6 +3,7 @@
 # Run as: SCRIPT PLAYTEST, which plays the game in a real window and answers for what it shows.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/real_window.sh"
+command -v file >/dev/null || { echo "file isn't installed" && exit $skipped; }
 
 mkfifo "$folder/commands" "$folder/answers"
 "$program" --window --data-dir "$folder/data" <"$folder/commands" >"$folder/answers" 2>"$folder/log" &

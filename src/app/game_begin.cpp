@@ -14,6 +14,7 @@
 #include "interface/hud/top_panel.h"
 #include "interface/input/devices.h"
 #include "interface/input/touch_pad.h"
+#include "interface/menu/attention_marks.h"
 #include "interface/pages/pages.h"
 #include "interface/title/title_menu.h"
 #include "town/areas/areas.h"
@@ -91,6 +92,7 @@ Routine GameBegin::BeginGameCor() {
 
     enterHouse();
     showPlayScreen();
+    AdjustMessageEx();
     if (save().StoryLevel == Story::NotBegun)
         storyScenes().startRoutine(storyScenes().IntroCor());
     else

@@ -36,7 +36,7 @@ T* entryAt(std::vector<T>& list, int index) {
 
 } // namespace
 
-maingame::maingame() : files(engine().platform().dataFolder) {
+maingame::maingame() : files(engine().platform().dataFolder, engine().platform().lineBreak()) {
     values = {.mm = this};
 }
 

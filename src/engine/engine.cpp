@@ -65,7 +65,7 @@ void Engine::loadScene(const ComponentRegistry& components) {
 }
 
 void Engine::step(Drawing drawing) {
-    input().setScreenSize(window().size());
+    fitToWindow();
     input().poll();
     if (input().quitRequested()) quit();
     if (input().texturesWereLost()) forgetTextures();
@@ -81,7 +81,15 @@ void Engine::step(Drawing drawing) {
     mixer().advance();
 }
 
+// A full screen may show a picture of another size, scaled up.
+void Engine::fitToWindow() {
+    input().setScreenSize(window().size());
+    input().setLetterbox(window().letterbox());
+    canvas().scaleUp(window().letterbox());
+}
+
 void Engine::draw() {
+    canvas().beginPicture();
     scene().stage().draw(canvas());
     ui().draw(canvas());
     canvas().finishPicture();
@@ -90,6 +98,7 @@ void Engine::draw() {
 // Each is made again when it is next drawn.
 void Engine::forgetTextures() {
     services->canvas.emplace(window().renderer(), sprites());
+    canvas().scaleUp(window().letterbox());
     ui().forgetTextures();
 }
 

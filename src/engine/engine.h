@@ -70,6 +70,7 @@ private:
     struct Services;
 
     void forgetTextures();
+    void fitToWindow();
 
     EngineOptions settings;
     std::unique_ptr<Services> services;

@@ -64,6 +64,21 @@ TEST_F(SaveFilesTest, SettingsAreMendedAndWrittenBackAtLaunch) {
     EXPECT_EQ(values.BuildVersion, buildversion::google);
 }
 
+TEST_F(SaveFilesTest, EachFileEndsWithThePlatformsLineBreakAndReadsBack) {
+    for (const auto& [platform, lineBreak] : {std::pair{PlatformKind::Linux, "\n"}, {PlatformKind::Windows, "\r\n"}}) {
+        options.platform = platform;
+        launch();
+        save().XXMoney = 12.5;
+        game().SubmitMiscInfo();
+        EXPECT_EQ(readFile(files.settingsPath()), toJson(game().Settings) + lineBreak);
+        EXPECT_EQ(readFile(files.slotPath(0)), toJson(save()) + lineBreak);
+
+        launch();
+        game().BuildSaveDataList();
+        EXPECT_EQ(game().AllSaveData[0].XXMoney, 12.5);
+    }
+}
+
 TEST_F(SaveFilesTest, AProcessKilledWhileSavingLeavesAWholeSlot) {
     const std::array records{sampleSave(3), sampleSave(3000)};
     const std::array lines{toJson(records[0]) + "\n", toJson(records[1]) + "\n"};

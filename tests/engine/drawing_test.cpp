@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +70,38 @@ TEST_F(BothWaysOfDrawing, GiveTheSamePicture) {
         };
         EXPECT_LE(largestDifference(clippedVeilOverAPlate), rounding);
     }
+}
+
+// A picture drawn smaller than the screen is scaled up once it is whole, the world inside it included.
+TEST_F(BothWaysOfDrawing, APictureScaledUpFillsTheScreenBetweenBars) {
+    canvas.scaleUp(Letterbox{{20, 20}, screen});
+    EXPECT_EQ(canvas.size(), (PixelSize{20, 20}));
+    canvas.beginPicture();
+    canvas.beginZoomed({10, 10});
+    canvas.clear(Color::rgb(0xff0000));
+    canvas.endZoomed(2);
+    canvas.fill({0, 0, 10, 20}, Color::rgb(0x00ff00));
+    canvas.finishPicture();
+
+    const std::vector<std::uint8_t> seen = readScreen();
+    const auto at = [&](int x) {
+        const std::size_t index = 3 * (std::size_t{15} * screen.width + x);
+        return std::tuple(seen[index], seen[index + 1], seen[index + 2]);
+    };
+    using Rgb = std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>;
+    const Rgb bar{0, 0, 0};
+    const Rgb green{0, 255, 0};
+    const Rgb red{255, 0, 0};
+    EXPECT_EQ(std::tuple(at(4), at(5), at(19), at(20), at(34), at(35)), std::tuple(bar, green, green, red, red, bar));
+}
+
+TEST(Letterbox, PointsOnTheScreenAndOnThePictureMeetBothWays) {
+    const Letterbox wide{{1280, 720}, {1600, 1000}};
+    EXPECT_EQ(wide.toScreen({0, 0}), (Vec2{0, 50}));
+    EXPECT_EQ(wide.toScreen({1280, 720}), (Vec2{1600, 950}));
+    const Letterbox tall{{640, 480}, {1600, 900}};
+    EXPECT_EQ(tall.toPicture({200, 0}), (Vec2{0, 0}));
+    EXPECT_EQ(tall.toPicture({800, 450}), (Vec2{320, 240}));
 }
 
 TEST(Coverage, GrowsADotIntoADisc) {

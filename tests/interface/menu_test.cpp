@@ -19,6 +19,13 @@ protected:
         launch();
         play("bot continue 0");
     }
+
+    // A game whose two messages haven't been read.
+    void continueWithUnreadMessages() {
+        laySavedGame("veteran");
+        launch();
+        play("bot continue 0");
+    }
 };
 
 struct Device {
@@ -97,4 +104,16 @@ TEST_F(Menu, RewardsAreAnnouncedInTurn) {
     EXPECT_NE(label("AreaWarpParent", "rewardtext"), "");
     step(200);
     EXPECT_EQ(label("AreaWarpParent", "rewardtext"), "");
+}
+
+TEST_F(Menu, UnreadMessagesAreMarkedAsSoonAsAGameIsContinued) {
+    continueWithUnreadMessages();
+    EXPECT_NE(state("/sprites/SM1/menuex"), "");
+    play("key Escape");
+    EXPECT_NE(state("/sprites/SM1/messageex"), "");
+}
+
+TEST_F(Menu, LeavingTheInboxBringsBackTheMenusOwnControls) {
+    continueWithUnreadMessages();
+    play("key Escape\nclick SM1 message\nkey X\nexpect-has /buttons/SM1 \"menuback\"");
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Resolution, full screen and volume take effect in a real window, by real key presses, and hold at the next launch.
+# Full screen and volume take effect in a real window, by real key presses, and hold at the next launch.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/real_window.sh"
 
@@ -21,12 +21,10 @@ launch
 await_window "the first size" 1280x720
 await "the title music" is_heard
 
-press Down z Left z
-await_window "a smaller window" 960x540
-press z Down Right z
+press Down z Down Right z
 await_window "full screen" $desktop
 press z Down Right z
-await_window "the window as it was" 960x540
+await_window "the window as it was" 1280x720
 
 press z Down Right Down
 xdotool keydown Left

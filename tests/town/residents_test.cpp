@@ -97,6 +97,26 @@ TEST_F(ResidentsTest, VisitorsLookDifferentAndKeepOffPlotsThatAreLivedOn) {
     EXPECT_EQ(counts, (std::set<std::size_t>{2, 3, 4, 5}));
 }
 
+TEST_F(ResidentsTest, ResidentsCanBeWalkedThroughButVisitorsStandInTheWay) {
+    beginWith(0);
+    own({.zoneid = "kettle5", .mainobjectid = "housecabin"});
+    rebuild();
+    play("bot goto MainNeighborhood");
+    for (const bool resident : {true, false}) {
+        const auto found = std::ranges::find_if(residents().NHCurrentIdleChars, [resident](const idlechar* each) {
+            return each->IsNHChar.homearea.empty() != resident;
+        });
+        ASSERT_NE(found, residents().NHCurrentIdleChars.end());
+        idlechar& someone = **found;
+        someone.CanWander = false;
+        someone.object().setPosition(emptyLand + Vec2{30, 0});
+        standAt(emptyLand);
+        play("key Right down\nframes 60\nkey Right up");
+        EXPECT_EQ(courier().position().x == emptyLand.x + 60, resident) << (resident ? "resident" : "visitor");
+        someone.object().setPosition(emptyLand + Vec2{0, 400});
+    }
+}
+
 // The parameter says which of the two farthest plots has the house.
 class FarPlots : public HomeTest, public testing::WithParamInterface<int> {};
 

@@ -26,6 +26,17 @@ bool setHeld(std::set<Control>& held, Control control, bool down) {
     return down ? held.insert(control).second : held.erase(control) > 0;
 }
 
+// A player points at the screen, where a picture that is scaled up to fill it has larger pixels.
+Vec2 onScreen(Vec2 pixel) {
+    const std::optional<Letterbox> scaled = engine().window().letterbox();
+    return scaled ? scaled->toScreen(pixel) : pixel;
+}
+
+PixelSize screenSize() {
+    const std::optional<Letterbox> scaled = engine().window().letterbox();
+    return scaled ? scaled->screen : engine().window().size();
+}
+
 } // namespace
 
 bool Player::usesTouch() const {
@@ -83,17 +94,17 @@ void Player::click(const std::string& page, const std::string& child) {
 
 void Player::touch(int finger, Vec2 pixel) {
     const bool isNew = fingers.insert_or_assign(finger, pixel).second;
-    sendFinger(finger, isNew ? FingerPhase::Down : FingerPhase::Move, pixel, engine().window().size());
+    sendFinger(finger, isNew ? FingerPhase::Down : FingerPhase::Move, onScreen(pixel), screenSize());
 }
 
 void Player::lift(int finger) {
     if (const auto lifted = fingers.extract(finger))
-        sendFinger(finger, FingerPhase::Up, lifted.mapped(), engine().window().size());
+        sendFinger(finger, FingerPhase::Up, onScreen(lifted.mapped()), screenSize());
 }
 
 void Player::holdMouse(Vec2 pixel, bool down) {
-    sendMouseMove(pixel);
-    if (down != mouseHeldAt.has_value()) sendMouseButton(pixel, down);
+    sendMouseMove(onScreen(pixel));
+    if (down != mouseHeldAt.has_value()) sendMouseButton(onScreen(pixel), down);
     mouseHeldAt = down ? std::optional(pixel) : std::nullopt;
 }
 

@@ -38,7 +38,7 @@ std::optional<miscinfo> SaveFiles::readSlot(int slot) {
 
 std::error_code SaveFiles::writeSlot(int slot, const miscinfo& record) {
     if (const std::error_code error = setAsideIfUnreadable(slot)) return error;
-    const std::error_code error = replaceFile(slotPath(slot), toJson(record) + '\n');
+    const std::error_code error = replaceFile(slotPath(slot), toJson(record) + lineBreak);
     if (!error) slots.at(slot) = Slot::Readable;
     return error;
 }
@@ -67,5 +67,5 @@ SettingsSave SaveFiles::readSettings() const {
 }
 
 std::error_code SaveFiles::writeSettings(const SettingsSave& settings) const {
-    return replaceFile(settingsPath(), toJson(settings) + '\n');
+    return replaceFile(settingsPath(), toJson(settings) + lineBreak);
 }

@@ -12,7 +12,8 @@ inline constexpr int saveSlotCount = 4;
 
 class SaveFiles {
 public:
-    explicit SaveFiles(std::string dataFolder) : folder(std::move(dataFolder)) {}
+    explicit SaveFiles(std::string dataFolder, std::string lineBreak = "\n")
+        : folder(std::move(dataFolder)), lineBreak(std::move(lineBreak)) {}
 
     std::string slotPath(int slot) const;
     std::optional<miscinfo> readSlot(int slot);
@@ -30,5 +31,6 @@ private:
     std::error_code setAsideIfUnreadable(int slot);
 
     std::string folder;
+    std::string lineBreak;
     std::array<Slot, saveSlotCount> slots{};
 };

@@ -12,6 +12,7 @@
 #include "town/addresses/street.h"
 #include "town/areas/areas.h"
 #include "town/areas/walking_hud.h"
+#include "town/figures/chat.h"
 #include "town/figures/mc_move.h"
 
 namespace {
@@ -33,6 +34,17 @@ void showAddress(std::string text, std::string_view actionKey = {}) {
 
 void Addresses::configure(Fields& fields) {
     fields.read("DHFillbar", DHFillbar);
+}
+
+void Addresses::create() {
+    // Someone who stepped in front of the courier here had taken the button. A reading has it back when it ends.
+    chat().targetDropped.connect(this, [this] {
+        if (values.IgnoreInput) return;
+        if (game().DHHasAddress)
+            DHAddressApproach(*DHActiveAddress);
+        else if (game().DHSignIsClose)
+            DHSignApproach(*DHCurrentSign);
+    });
 }
 
 void Addresses::update() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void configure(Fields& fields) override;
+    void create() override;
     void update() override;
 
     void DHSignApproach(DHStreetSign& source);

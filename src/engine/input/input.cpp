@@ -143,13 +143,13 @@ void Input::takeKey(const SDL_Event& event) {
 }
 
 void Input::takeMouseMove(const SDL_Event& event) {
-    movePointer(mousePointer, toPixels(event.motion.windowID, event.motion.x, event.motion.y));
+    movePointer(mousePointer, onPicture(toPixels(event.motion.windowID, event.motion.x, event.motion.y)));
     mouseInside = true;
 }
 
 void Input::takeMouseButton(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    movePointer(mousePointer, toPixels(event.button.windowID, event.button.x, event.button.y));
+    movePointer(mousePointer, onPicture(toPixels(event.button.windowID, event.button.x, event.button.y)));
     pressPointer(mousePointer, event.type == SDL_MOUSEBUTTONDOWN);
     mouseInside |= mousePointer.held;
 }
@@ -159,7 +159,9 @@ void Input::takeFinger(const SDL_Event& event) {
     // A laptop's touch pad reports fingers too, but they are not on the screen.
     if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
 
-    const Vec2 position{touch.x * static_cast<float>(screen.width), touch.y * static_cast<float>(screen.height)};
+    const PixelSize whole = letterbox ? letterbox->screen : screen;
+    const Vec2 position =
+        onPicture({touch.x * static_cast<float>(whole.width), touch.y * static_cast<float>(whole.height)});
     auto finger = std::find_if(touches.begin(), touches.end(),
                                [&](const Pointer& known) { return known.id == touch.fingerId && known.held; });
     if (finger == touches.end()) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/input/pad.h"
+#include "engine/render/letterbox.h"
 #include "engine/scene/signal.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
 
     // Fingers are reported as fractions of the screen; this turns them into pixels.
     void setScreenSize(PixelSize size) { screen = size; }
+    // Of a picture that is scaled up to fill the screen, pointers and fingers tell the picture's pixels.
+    void setLetterbox(std::optional<Letterbox> scaled) { letterbox = scaled; }
     // Begins a frame: takes everything that happened since the last one.
     void poll();
     // For the rest of this frame no key or pad control counts as pressed. What is held stays held.
@@ -76,12 +80,14 @@ private:
     void takeMouseMove(const SDL_Event& event);
     void takeMouseButton(const SDL_Event& event);
     void takeFinger(const SDL_Event& event);
+    Vec2 onPicture(Vec2 pixel) const { return letterbox ? letterbox->toPicture(pixel) : pixel; }
     void takePadControl(const SDL_Event& event);
     void attachPad(int deviceIndex);
     void detachPad(int instance);
     Pad* findPad(int instance) const;
 
     PixelSize screen{1280, 720};
+    std::optional<Letterbox> letterbox;
     ButtonStates keys;
     ControlBits repeatedKeys = 0;
     std::string text;

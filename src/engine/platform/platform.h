@@ -25,6 +25,8 @@ struct Platform {
     bool isPhone() const { return kind == PlatformKind::IPhone || kind == PlatformKind::Android; }
     bool isAndroid() const { return kind == PlatformKind::Android; }
     bool isWindows() const { return kind == PlatformKind::Windows; }
+    // What ends a line in the text files that the player's system reads.
+    const char* lineBreak() const { return isWindows() ? "\r\n" : "\n"; }
 
     Date today() const;
     // Hands a web or mail address to the system, never through a shell. Anything else is logged and refused.

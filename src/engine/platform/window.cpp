@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
 namespace {
 
@@ -16,6 +15,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr PixelSize commonResolutions[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
 constexpr const char* noDisplay = "there is no display to open a window on";
+constexpr int usualRate = 60;
 
 #if defined(__linux__) && !defined(__ANDROID__)
 constexpr bool onDesktopLinux = true;
@@ -25,6 +25,10 @@ constexpr bool onDesktopLinux = false;
 
 Surface newSurface(PixelSize size, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, format), SDL_FreeSurface};
+}
+
+DisplayMode modeOf(const SDL_DisplayMode& mode) {
+    return {{mode.w, mode.h}, mode.refresh_rate > 0 ? mode.refresh_rate : usualRate};
 }
 
 bool videoDriverIs(std::string_view name) {
@@ -97,45 +101,49 @@ bool Window::open(const WindowOptions& options, bool accelerated) {
     return drawer != nullptr;
 }
 
-PixelSize Window::size() const {
+PixelSize Window::windowPixels() const {
     PixelSize pixels;
     SDL_GetWindowSizeInPixels(frame.get(), &pixels.width, &pixels.height);
     return pixels;
+}
+
+PixelSize Window::size() const {
+    return scaledFrom.value_or(windowPixels());
+}
+
+std::optional<Letterbox> Window::letterbox() const {
+    if (!scaledFrom) return std::nullopt;
+    return Letterbox{*scaledFrom, windowPixels()};
 }
 
 void Window::present() {
     SDL_RenderPresent(renderer());
 }
 
+// Of the whole screen, as the player sees it, and so after any scaling.
 bool Window::saveScreenshot(const std::string& path) const {
-    const Surface picture = newSurface(size(), SDL_PIXELFORMAT_RGB24);
+    const Surface picture = newSurface(windowPixels(), SDL_PIXELFORMAT_RGB24);
     return picture &&
            SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
            IMG_SavePNG(picture.get(), path.c_str()) == 0;
 }
 
-std::vector<PixelSize> Window::resolutions() const {
-    std::vector<PixelSize> sizes(std::begin(commonResolutions), std::end(commonResolutions));
+std::vector<DisplayMode> Window::displayModes() const {
+    std::vector<DisplayMode> modes;
+    if (headless) {
+        for (const PixelSize size : commonResolutions) modes.insert(modes.begin(), {size, refreshRate()});
+        return modes;
+    }
     const int display = SDL_GetWindowDisplayIndex(frame.get());
-    SDL_DisplayMode desktop;
-    if (headless || SDL_GetDesktopDisplayMode(display, &desktop) != 0) return sizes;
-
     SDL_DisplayMode mode;
-    for (int i = 0; SDL_GetDisplayMode(display, i, &mode) == 0; ++i)
-        if (mode.w >= smallestSize.width && mode.h >= smallestSize.height) sizes.push_back({mode.w, mode.h});
-    std::erase_if(sizes, [&](PixelSize size) { return size.width > desktop.w || size.height > desktop.h; });
-    sizes.push_back({desktop.w, desktop.h});
-    std::sort(sizes.begin(), sizes.end(),
-              [](PixelSize a, PixelSize b) { return std::tie(a.width, a.height) < std::tie(b.width, b.height); });
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    return sizes;
+    for (int i = 0; SDL_GetDisplayMode(display, i, &mode) == 0; ++i) modes.push_back(modeOf(mode));
+    return modes;
 }
 
 int Window::refreshRate() const {
-    constexpr int usualRate = 60;
     SDL_DisplayMode desktop;
     const bool known = !headless && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(frame.get()), &desktop) == 0;
-    return known && desktop.refresh_rate > 0 ? desktop.refresh_rate : usualRate;
+    return known ? modeOf(desktop).refreshRate : usualRate;
 }
 
 void Window::resize(PixelSize pixels) {
@@ -143,7 +151,7 @@ void Window::resize(PixelSize pixels) {
     if (fullScreen && !headless) return;
     PixelSize units;
     SDL_GetWindowSize(frame.get(), &units.width, &units.height);
-    const PixelSize now = size();
+    const PixelSize now = windowPixels();
     SDL_SetWindowSize(frame.get(), pixels.width * units.width / now.width, pixels.height * units.height / now.height);
 }
 
@@ -151,9 +159,43 @@ void Window::setFullScreen(bool on) {
     if (on == fullScreen) return;
     fullScreen = on;
     if (headless) return;
-    if (on) windowedSize = size();
+    scaledFrom.reset();
+    if (on) windowedSize = windowPixels();
     SDL_SetWindowFullscreen(frame.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on) resize(windowedSize);
+}
+
+void Window::setScreenMode(DisplayMode mode, bool on) {
+    if (headless) {
+        fullScreen = on;
+        return resize(mode.size);
+    }
+    scaledFrom.reset();
+    if (!on) {
+        fullScreen = false;
+        SDL_SetWindowFullscreen(frame.get(), 0);
+        return resize(mode.size);
+    }
+    if (!fullScreen) windowedSize = windowPixels();
+    fullScreen = true;
+    if (switchDisplayTo(mode)) return;
+    SDL_SetWindowFullscreen(frame.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_DisplayMode desktop;
+    const bool isDesktop = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(frame.get()), &desktop) == 0 &&
+                           PixelSize{desktop.w, desktop.h} == mode.size;
+    if (!isDesktop) scaledFrom = mode.size;
+}
+
+// Another mode than the desktop's, when the display offers it and lets the window have it.
+bool Window::switchDisplayTo(DisplayMode mode) const {
+    const int display = SDL_GetWindowDisplayIndex(frame.get());
+    SDL_DisplayMode offered;
+    if (SDL_GetDesktopDisplayMode(display, &offered) != 0 || modeOf(offered) == mode) return false;
+    for (int i = 0; SDL_GetDisplayMode(display, i, &offered) == 0; ++i)
+        if (modeOf(offered) == mode)
+            return SDL_SetWindowDisplayMode(frame.get(), &offered) == 0 &&
+                   SDL_SetWindowFullscreen(frame.get(), SDL_WINDOW_FULLSCREEN) == 0;
+    return false;
 }
 
 void Window::setCursorVisible(bool visible) {

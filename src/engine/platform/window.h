@@ -3,13 +3,22 @@
 #pragma once
 
 #include "engine/math/vec2.h"
+#include "engine/render/letterbox.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
+
+struct DisplayMode {
+    PixelSize size;
+    int refreshRate = 60;
+
+    friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
+};
 
 struct WindowOptions {
     std::string title;
@@ -26,19 +35,27 @@ public:
 
     // The same one for the window's whole life, so textures outlive a change of size.
     SDL_Renderer* renderer() const { return drawer.get(); }
+    // What the game is drawn at: the window's pixels, or the size that a full screen is scaled up from.
     PixelSize size() const;
+    // How the picture is scaled up to fill the screen, when it is.
+    std::optional<Letterbox> letterbox() const;
     void present();
     // A PNG of what has been drawn since the last present.
     [[nodiscard]] bool saveScreenshot(const std::string& path) const;
 
-    // The sizes the display offers, smallest first.
-    std::vector<PixelSize> resolutions() const;
+    // The modes that the display offers, in its own order; a rate that it doesn't tell is taken for the usual one.
+    // Headless there is no display, and the common sizes stand in for one.
+    std::vector<DisplayMode> displayModes() const;
     // Of the display it is on, in hertz.
     int refreshRate() const;
     // In full screen it takes effect on the way back to a window.
     void resize(PixelSize pixels);
     // Full screen covers the desktop at the desktop's own size. Headless, only the answer changes.
     void setFullScreen(bool on);
+    // In a window, the window takes the mode's size. In full screen the player sees the mode's size fill the screen:
+    // the display switches to the mode when it offers it, and otherwise the game is drawn at that size and scaled up
+    // to the desktop. Headless, a full screen is as large as its mode.
+    void setScreenMode(DisplayMode mode, bool fullScreen);
     bool isFullScreen() const { return fullScreen; }
 
     void setCursorVisible(bool visible);
@@ -57,11 +74,14 @@ private:
     };
 
     bool open(const WindowOptions& options, bool accelerated);
+    PixelSize windowPixels() const;
+    bool switchDisplayTo(DisplayMode mode) const;
 
     Video video;
     std::unique_ptr<SDL_Window, Closer> frame;
     std::unique_ptr<SDL_Renderer, Closer> drawer;
     PixelSize windowedSize;
+    std::optional<PixelSize> scaledFrom;
     bool headless;
     bool fullScreen = false;
     bool cursorVisible = true;

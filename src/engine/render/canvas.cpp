@@ -64,9 +64,34 @@ Canvas::Canvas(SDL_Renderer* renderer, const SpriteAtlas& sprites)
     : target(renderer), atlas(sprites), software(isSoftware(renderer)), pages(pageBudgetBytes) {}
 
 PixelSize Canvas::size() const {
+    if (scaled) return scaled->picture;
     PixelSize pixels;
     SDL_GetRendererOutputSize(target, &pixels.width, &pixels.height);
     return pixels;
+}
+
+// Drawing then goes to a picture of that size, which is shown scaled up when it is finished. Its pixels are those of
+// a screen of that size, and only the finished picture is scaled, all at once.
+void Canvas::scaleUp(std::optional<Letterbox> letterbox) {
+    scaled = letterbox;
+    if (!scaled) frame = {};
+    if (scaled && frame.size != scaled->picture)
+        frame = newTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, scaled->picture);
+}
+
+void Canvas::beginPicture() {
+    SDL_SetRenderTarget(target, frame.handle.get());
+}
+
+void Canvas::finishPicture() {
+    if (scaled) {
+        SDL_SetRenderTarget(target, nullptr);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+        const SDL_Rect place = toSdl(scaled->placed());
+        SDL_RenderCopy(target, frame.handle.get(), nullptr, &place);
+    }
+    pages.finishPicture();
 }
 
 Texture Canvas::upload(const std::uint32_t* pixels, PixelSize size) const {
@@ -175,7 +200,7 @@ void Canvas::beginZoomed(PixelSize size) {
 }
 
 void Canvas::endZoomed(int zoom) {
-    SDL_SetRenderTarget(target, nullptr);
+    SDL_SetRenderTarget(target, frame.handle.get());
     const PixelSize screen = size();
     for (const Strip& row : stripsOf(screen.height, zoom)) {
         for (const Strip& column : stripsOf(screen.width, zoom)) {

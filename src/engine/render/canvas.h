@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/recent_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -46,7 +47,10 @@ public:
     void beginZoomed(PixelSize size);
     void endZoomed(int zoom);
 
-    void finishPicture() { pages.finishPicture(); }
+    // With a letterbox, the picture is drawn at a size of its own and then scaled up to fill the screen.
+    void scaleUp(std::optional<Letterbox> letterbox);
+    void beginPicture();
+    void finishPicture();
 
 private:
     Texture loadPage(int index) const;
@@ -59,5 +63,7 @@ private:
     bool software;
     RecentCache<int, Texture> pages;
     Texture small;
+    std::optional<Letterbox> scaled;
+    Texture frame;
     std::optional<PixelRect> clip;
 };

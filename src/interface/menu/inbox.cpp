@@ -71,10 +71,10 @@ void Inbox::OpenMessageWidget() {
 }
 
 void Inbox::MessageWidgetClose() {
-    inGameMenu().MM1CloseOpenWidget();
     sounds().PlayUISound(Sound::PageClose);
     reset();
     InGameMenu::setTabsInUse(true);
+    inGameMenu().MM1CloseOpenWidget();
 }
 
 void Inbox::RefreshMessageWidget() {

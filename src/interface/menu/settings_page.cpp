@@ -72,9 +72,13 @@ std::string percentText(float level) {
     return fmt::format("{}%", roundToDecimals(level * 100, 2));
 }
 
-std::string resolutionText(PixelSize size) {
-    const std::string text = fmt::format("{}x{}", size.width, size.height);
-    return engine().platform().isPhone() ? text : fmt::format("{} ({} Hz)", text, engine().window().refreshRate());
+std::string resolutionText(DisplayMode mode) {
+    const std::string text = fmt::format("{}x{}", mode.size.width, mode.size.height);
+    return engine().platform().isPhone() ? text : fmt::format("{} ({} Hz)", text, mode.refreshRate);
+}
+
+bool isLarger(PixelSize size, PixelSize than) {
+    return std::pair(size.width, size.height) > std::pair(than.width, than.height);
 }
 
 } // namespace
@@ -117,16 +121,23 @@ void SettingsPage::OpenSettingsOne() {
     focus(group).NewPageUpAlt(false);
 }
 
-// A window that was dragged to a size of its own is listed too, so that the row always tells the truth.
+// A window that was dragged to a size of its own is listed too, where the display's order of sizes puts it, so that
+// the row always tells the truth.
 void SettingsPage::listResolutions() {
-    const PixelSize now = engine().window().size();
-    std::vector<PixelSize>& sizes = SettingsResAvailable;
-    sizes = engine().platform().isPhone() ? std::vector<PixelSize>() : engine().window().resolutions();
-    auto place = std::find_if(sizes.begin(), sizes.end(), [&](PixelSize size) {
-        return std::pair(size.width, size.height) >= std::pair(now.width, now.height);
-    });
-    if (place == sizes.end() || *place != now) place = sizes.insert(place, now);
-    resselected = resolutionAtOpening = static_cast<int>(place - sizes.begin());
+    const Window& window = engine().window();
+    const PixelSize now = window.size();
+    std::vector<DisplayMode>& modes = SettingsResAvailable;
+    modes = engine().platform().isPhone() ? std::vector<DisplayMode>() : window.displayModes();
+    const auto last = std::find_if(modes.rbegin(), modes.rend(), [&](DisplayMode mode) { return mode.size == now; });
+    if (last != modes.rend()) {
+        resselected = static_cast<int>(modes.rend() - last) - 1;
+    } else {
+        const auto place =
+            std::find_if(modes.begin(), modes.end(), [&](DisplayMode mode) { return isLarger(now, mode.size); });
+        resselected = static_cast<int>(place - modes.begin());
+        modes.insert(place, {now, window.refreshRate()});
+    }
+    resolutionAtOpening = resselected;
 }
 
 void SettingsPage::enableRows() const {
@@ -202,10 +213,11 @@ void SettingsPage::AcceptSettings() {
     devices().RefreshIcon(true);
 }
 
-// With the size's row untouched, leaving full screen brings back the window that there was before.
+// Accepting what the screen already shows changes nothing.
 void SettingsPage::applyScreenMode() const {
-    engine().window().setFullScreen(pending.FullScreen);
-    if (resselected != resolutionAtOpening) engine().window().resize(SettingsResAvailable[resselected]);
+    if (engine().platform().isPhone()) return;
+    if (resselected == resolutionAtOpening && pending.FullScreen == game().Settings.FullScreen) return;
+    engine().window().setScreenMode(SettingsResAvailable[resselected], pending.FullScreen);
 }
 
 void SettingsPage::CloseSetings() {

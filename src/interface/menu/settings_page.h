@@ -4,7 +4,7 @@
 
 #include "core/feature.h"
 #include "core/save/settings_save.h"
-#include "engine/math/vec2.h"
+#include "engine/platform/window.h"
 #include "engine/scene/signal.h"
 
 #include <map>
@@ -48,7 +48,7 @@ private:
 
     std::map<std::string, std::function<void(Step)>> changers; // by the row's option
     SettingsSave pending;
-    std::vector<PixelSize> SettingsResAvailable;
+    std::vector<DisplayMode> SettingsResAvailable;
     int resselected = 0;
     int resolutionAtOpening = 0;
     int settinsxdelay = 0;

@@ -6,6 +6,7 @@
 #include "core/util/lists.h"
 #include "engine/scene/fields.h"
 #include "town/areas/walking_hud.h"
+#include "town/figures/chat.h"
 #include "town/figures/mc_move.h"
 #include "town/view/sprite_depth.h"
 
@@ -16,6 +17,14 @@ void arrivalspot::configure(Fields& fields) {
     fields.read("CarFaces", CarFaces);
     fields.read("detectrange", detectrange);
     fields.read("CanDriveAway", CanDriveAway);
+}
+
+void arrivalspot::create() {
+    TurnOff();
+    // Someone who stepped in front of the courier at the car had taken the button.
+    chat().targetDropped.connect(this, [this] {
+        if (ReturnToCarClose && !ForceReturn && canDriveAway() && !values.IgnoreInput) offerDrive();
+    });
 }
 
 void arrivalspot::TurnOn(std::string_view CarId) {
@@ -53,14 +62,22 @@ void arrivalspot::update() {
         ForceReturn = dd <= detectrange;
         return;
     }
-    if (!CanDriveAway || !isactive || !game().ReadyToDrive()) return;
+    if (!canDriveAway()) return;
     if (ReturnToCarClose && dd > detectrange) {
         takePromptDown();
     } else if (!ReturnToCarClose && dd < detectrange) {
         ReturnToCarClose = true;
-        showPrompt(texts().FindText("startdriving1"));
-        offerInteraction("startdrving2");
+        offerDrive();
     }
+}
+
+bool arrivalspot::canDriveAway() const {
+    return CanDriveAway && isactive && game().ReadyToDrive();
+}
+
+void arrivalspot::offerDrive() {
+    showPrompt(texts().FindText("startdriving1"));
+    offerInteraction("startdrving2");
 }
 
 void arrivalspot::NewRestAdjust() {

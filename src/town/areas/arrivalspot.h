@@ -25,12 +25,14 @@ public:
 
 private:
     void configure(Fields& fields) override;
-    void create() override { TurnOff(); }
+    void create() override;
     void update() override;
     // Or the next run that parks here would begin with a prompt that counts as shown.
     void onDisable() override { ReturnToCarClose = false; }
     void setParked(bool parked);
     void takePromptDown();
+    bool canDriveAway() const;
+    void offerDrive();
 
     Handle<SpriteRenderer> CarPosition;
     Handle<BoxCollider> CarBoxC;

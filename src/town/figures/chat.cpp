@@ -67,6 +67,7 @@ void Chat::dropTarget() {
     chatboxtransformname.clear();
     chatboxcharid.clear();
     withdrawInteraction();
+    targetDropped.raise();
 }
 
 void Chat::gatherLines() {

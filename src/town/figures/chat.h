@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/feature.h"
+#include "engine/scene/signal.h"
 
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
     // Makes the owner of a talk box the target, or with `clear` drops the target. Story scenes leave it as it is.
     void SetChatBox(const Object* trigger, bool clear);
     void dropTarget();
+
+    // The target was dropped and the interact button with it: whatever is still in reach may offer it again.
+    Signal<> targetDropped;
     void OpenChatBox();
 
     void reset() override;

@@ -56,11 +56,18 @@ void idlechar::create() {
     WanderRange *= 100;
 }
 
+// Only activation lets a character stand in the courier's way, so residents, who are never activated, can be walked
+// through.
+void idlechar::start() {
+    if (mycollide && !activated) mycollide->setEnabled(false);
+}
+
 void idlechar::SetCenter() {
     if (!std::exchange(centerset, true)) CenterPosition = object().localPosition();
 }
 
 void idlechar::TryActivate(bool forceon) {
+    activated = true;
     SetCenter();
     // It may last have wandered onto the very spot where the courier is about to land.
     if (CanWander) object().setLocalPosition(CenterPosition);

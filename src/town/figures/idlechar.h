@@ -34,6 +34,7 @@ private:
     void configure(Fields& fields) override;
     void check(ContentCheck& check) const override;
     void create() override;
+    void start() override;
     void update() override;
     void takeScriptedStep(DirectionSet pending) override;
 
@@ -59,4 +60,5 @@ private:
     Vec2 MoveTarget;
     Vec2 CenterPosition;
     bool centerset = false;
+    bool activated = false;
 };

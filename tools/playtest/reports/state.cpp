@@ -3,6 +3,7 @@
 #include "core/save/save_json.h"
 #include "driving/drive/drive.h"
 #include "engine/engine.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,13 @@ const std::vector<Member>& stateMembers() {
         {"SaveSlot", [](Test) -> Json { return game().SaveSlot; }},
         {"CurrentOrderActive", [](Test) -> Json { return game().CurrentOrderActive; }},
         {"drivecurrentspeed", [](Test) -> Json { return drive().drivecurrentspeed; }},
+        {"screen",
+         [](Test) -> Json {
+             const Window& window = engine().window();
+             return {{"width", window.size().width},
+                     {"height", window.size().height},
+                     {"fullScreen", window.isFullScreen()}};
+         }},
         {"save", [](Test) { return Json::parse(toJson(save())); }},
         {"settings", [](Test) { return Json::parse(toJson(game().Settings)); }},
         {"orders", currentOrders},

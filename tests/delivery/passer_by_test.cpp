@@ -1,0 +1,56 @@
+#include "core/text/texts.h"
+#include "delivery/run_test.h"
+#include "playtest/bot/door.h"
+#include "town/addresses/street.h"
+#include "town/areas/areas.h"
+#include "town/figures/idlechar.h"
+#include "town/figures/mc_move.h"
+
+namespace {
+
+// On a phone the interact button is the only way to act, so whoever stops in front of the courier and walks on must
+// leave it as it was.
+class PasserBy : public RunTest {
+protected:
+    void expectOffered(const std::string& captionKey) {
+        play("expect-has /buttons/SM1 \"enterbutton\"");
+        EXPECT_EQ(label("SM1", "entertext"), texts().FindText(captionKey));
+    }
+
+    void passBy() {
+        idlechar& someone = *areas().ActiveInterior->MyIdleChars.at(0);
+        someone.CanWander = false;
+        someone.TryActivate(true);
+        courier().face(MoveDirection::up);
+        someone.object().setPosition(courier().position() + Vec2{0, 8});
+        step(2);
+        ASSERT_TRUE(game().chatboxavailable);
+        expectOffered("talk");
+
+        someone.object().setPosition(courier().position() + Vec2{0, 200});
+        step(2);
+        ASSERT_FALSE(game().chatboxavailable);
+    }
+};
+
+TEST_F(PasserBy, LeavesTheButtonToTheHouseFront) {
+    options.platform = PlatformKind::Android;
+    begin();
+    playUntilOnFootIn(gamestate::dropoff);
+    Bot bot(test());
+    approach(bot, *areas().ActiveInterior->StreetSigns.front()->DropOffSpots.front());
+    expectOffered("readaddress");
+    passBy();
+    expectOffered("readaddress");
+}
+
+TEST_F(PasserBy, LeavesTheButtonToTheCar) {
+    options.platform = PlatformKind::Android;
+    begin();
+    playUntil([] { return areas().canDriveOff() && !values.IgnoreInput && !game().chatboxavailable; });
+    expectOffered("startdrving2");
+    passBy();
+    expectOffered("startdrving2");
+}
+
+} // namespace

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::string_view textField = "keyentrykeyboard";
-constexpr int longestName = 20;
 
 bool typesOnKeyboard() {
     return engine().platform().isWindows() || engine().platform().development;
@@ -97,7 +96,7 @@ void NameEntry::KeyBoardKeyPress(const std::string& key) {
 }
 
 void NameEntry::type(std::string_view text) {
-    if (NHEntryField->length() >= longestName) return;
+    if (NHEntryField->length() >= miscinfo::longestNHName) return;
     NHEntryField->append(text);
     sounds().PlayUISound(Sound::LetterTyped);
 }

@@ -16,8 +16,9 @@ int refuse(const std::string& reason, int status) {
 // Two copies on one folder would save over each other.
 int refuseSecondCopy(const std::string& dataFolder) {
     const std::string reason = "another copy of the game is already running with its saves in " + dataFolder;
+    const int status = refuse(reason, 1);
     showErrorBox(gameTitle, "Sorry, " + reason + ". Close that one first.");
-    return refuse(reason, 1);
+    return status;
 }
 
 } // namespace

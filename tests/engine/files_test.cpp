@@ -74,7 +74,8 @@ TEST_F(FilesTest, ALinkWhereATemporaryFileMightGoIsNeverWrittenThrough) {
 }
 
 TEST_F(FilesTest, OnlyRegularFilesAreReadAndPlayersFilesOnlyUpToALimit) {
-    ASSERT_FALSE(replaceFile(folder + "/regular", "first\nsecond"));
+    ASSERT_FALSE(replaceFile(folder + "/regular", "\xEF\xBB\xBF"
+                                                  "first\r\nsecond"));
     ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", folder + "/zeros");
     std::filesystem::create_directory(folder + "/folder");
@@ -88,7 +89,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndPlayersFilesOnlyUpToALimit) {
     }
     EXPECT_FALSE(readFirstLine(folder + "/huge"));
     EXPECT_EQ(readFirstLine(folder + "/link"), "first");
-    EXPECT_EQ(readFile(folder + "/link"), "first\nsecond");
+    EXPECT_EQ(readFile(folder + "/link"), "\xEF\xBB\xBF"
+                                          "first\r\nsecond");
 }
 
 TEST_F(FilesTest, AFolderIsHeldByOneLockAtATimeUntilItsProcessEnds) {

@@ -105,11 +105,11 @@ std::optional<std::string> readFirstLine(const std::string& path) {
     std::size_t size = 0;
     const Descriptor file = openRegularFile(path, size);
     if (!file || size > largestPlayerFile) return std::nullopt;
-    const std::optional<std::string> content = readFrom(file, largestPlayerFile, Reading::FirstLine);
-    if (!content) return std::nullopt;
-    std::string_view text = *content;
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
-    return std::string(text.substr(0, text.find_first_of(lineBreaks)));
+    std::optional<std::string> line = readFrom(file, largestPlayerFile, Reading::FirstLine);
+    if (!line) return std::nullopt;
+    line->resize(std::min(line->find_first_of(lineBreaks), line->size()));
+    if (line->starts_with(byteOrderMark)) line->erase(0, byteOrderMark.size());
+    return line;
 }
 
 std::string readAsset(const std::string& path) {

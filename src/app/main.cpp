@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/message_box.h"
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +10,14 @@ namespace {
 
 int refuse(const std::string& reason, int status) {
     std::fprintf(stderr, "%s: %s\n", gameFileName, reason.substr(0, reason.find('\n')).c_str());
+    return status;
+}
+
+// Two copies on one folder would save over each other.
+int refuseSecondCopy(const std::string& dataFolder) {
+    const std::string reason = "another copy of the game is already running with its saves in " + dataFolder;
+    const int status = refuse(reason, 1);
+    showErrorBox(gameTitle, "Sorry, " + reason + ". Close that one first.");
     return status;
 }
 
@@ -21,8 +31,9 @@ int main(int argc, char** argv) {
 
     try {
         arguments.parse(argc, argv);
-        Platform platform = Platform::host(gameFileName);
-        if (!dataFolder.empty()) platform.dataFolder = dataFolder;
+        const Platform platform = Platform::host(gameFileName, dataFolder);
+        const FolderLock lock(platform.dataFolder);
+        if (lock.heldElsewhere()) return refuseSecondCopy(platform.dataFolder);
         Game({.title = gameTitle, .assetFolder = findAssetFolder(gameFileName), .platform = platform}).run();
         return 0;
     } catch (const CLI::Success& request) {

@@ -34,6 +34,30 @@ TEST_F(SlotsTest, ANewGameTakesTheFirstFreeSlotAndSavesItselfEveryMinute) {
     play("bot continue 1\nexpect /save/XXMoney 77.5");
 }
 
+// Made here rather than kept in files: a long career with many stored values, and a name as long as a file may be.
+TEST_F(SlotsTest, AHugeCareerAndAHugeNameAreContinued) {
+    constexpr int deliveries = 10'000;
+    constexpr int storedValues = 100'000;
+    miscinfo career;
+    career.IsNew = false;
+    career.StoryLevel = 4;
+    career.AllDeliveryScore.assign(deliveries, 12.5);
+    for (int value = 0; value < storedValues; ++value) career.SetIntValue("count" + std::to_string(value), value);
+    career.PrepareSave({});
+    ASSERT_FALSE(replaceFile(slotFile(0), toJson(career)));
+    laySave(1, "");
+    miscinfo named = parseSave(readFile(slotFile(1)).value()).value();
+    for (int word = 0; word < 250'000; ++word) named.NHName += "Elm ";
+    ASSERT_FALSE(replaceFile(slotFile(1), toJson(named)));
+
+    play("bot continue 0");
+    EXPECT_EQ(save().deliveries(), deliveries);
+    EXPECT_EQ(save().GetIntValue("count99999", 0), 99'999);
+    launch();
+    play("bot continue 1");
+    EXPECT_EQ(save().NHName, "Elm Elm Elm Elm Elm ");
+}
+
 TEST_F(SlotsTest, WithEverySlotUsedThereIsNoNewGame) {
     for (int slot = 0; slot < saveSlotCount; ++slot) laySave(slot, "Town");
     play("until /focus/mmbuttonwidget continue\nclick mainmenu start\nexpect-absent /focus/keyentrygamepad");

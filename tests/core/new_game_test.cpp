@@ -74,4 +74,18 @@ TEST(Repair, AnOddRecordBecomesPlayable) {
     EXPECT_THAT(record.HouseObjects[0].ObjectCurrent, ElementsAre("", "bunk", ""));
 }
 
+TEST(Repair, WhatNamesNoTextGoesAndANameIsCutToWhatCanBeTyped) {
+    miscinfo record = parseSave(R"({"NHName":"Åbergsgatan och Östra ängen","GreetingsUsed":[2,99,-1,7,8],
+        "PleasantUsed":[8,3],"Messages":[{"idname":"kept","title":"gtitle1","sender":"senderpemmo","messagebody":"b"},
+        {"idname":"untitled","sender":"senderpemmo","messagebody":"b"},{"idname":"bare"}]})")
+                          .value();
+    Random random(3);
+    repairSave(record, sampleTown(), random);
+    EXPECT_EQ(record.NHName, "Åbergsgatan och Östr");
+    EXPECT_THAT(record.GreetingsUsed, ElementsAre(2, 7));
+    EXPECT_THAT(record.PleasantUsed, ElementsAre(3));
+    ASSERT_EQ(record.Messages.size(), 1);
+    EXPECT_EQ(record.Messages[0].idname, "kept");
+}
+
 } // namespace

@@ -21,7 +21,7 @@ inline miscinfo sampleSave(int deliveries = 3) {
     Random random(7);
     miscinfo record;
     SetBasics(record, sampleTown(), random, {});
-    record.NHName = "Fjällvägen \"East\" \\ \n";
+    record.NHName = "Fjällvägen \"Öst\" \\ \n"; // as long a name as can be typed
     record.CustomerRating = 3.15F;
     record.CharactersSpokenTo = {"civ1"};
     record.RewardsEarned = {"Deliver1"};

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,33 @@ TEST_F(SaveFilesTest, AnUnreadableSlotIsSetAsideBeforeItIsWrittenOver) {
     EXPECT_EQ(readFile(files.slotPath(1) + ".unreadable"), "the first damaged file");
     EXPECT_EQ(readFile(files.slotPath(1) + ".unreadable.1"), "the second damaged file");
     EXPECT_FALSE(fileExists(files.slotPath(1) + ".unreadable.2"));
+}
+
+TEST_F(SaveFilesTest, ASlotThatListsAsFreeIsSetAsideBeforeItIsWrittenOver) {
+    for (const char* free :
+         {R"({"IsNew":true,"XXMoney":900.0})", R"({"SaveLevel":1,"XXMoney":900.0})", R"({                  })"}) {
+        SaveFiles fresh(options.dataFolder);
+        lay(2, free);
+        ASSERT_TRUE(fresh.readSlot(2).value().IsNew) << free;
+        EXPECT_FALSE(fresh.writeSlot(2, sampleSave()));
+        EXPECT_FALSE(fresh.writeSlot(2, sampleSave()));
+        EXPECT_EQ(readFile(fresh.slotPath(2) + ".unreadable"), free);
+        EXPECT_EQ(readFile(fresh.slotPath(2)), toJson(sampleSave()) + "\n");
+        ASSERT_FALSE(deleteFile(fresh.slotPath(2) + ".unreadable"));
+    }
+}
+
+// None of them may keep the title from offering its options.
+TEST_F(SaveFilesTest, WhatIsNoRegularFileCountsAsUnreadable) {
+    ASSERT_EQ(mkfifo(files.slotPath(0).c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(files.settingsPath().c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", files.slotPath(1));
+    std::filesystem::create_directory(files.slotPath(2));
+    lay(3, toJson(sampleSave()) + "\n");
+    std::filesystem::resize_file(files.slotPath(3), largestPlayerFile + 1);
+    play("until /focus/mmbuttonwidget start");
+    EXPECT_EQ(game().saveslotsopen, 4);
+    EXPECT_EQ(readFile(files.settingsPath()), toJson(SettingsSave{}) + "\n");
 }
 
 TEST_F(SaveFilesTest, AFailedSaveIsReportedAndTheGameGoesOn) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -19,19 +20,19 @@ using IntString = KeyValue<int>;
 using DoubleString = KeyValue<double>;
 using StringString = KeyValue<std::string>;
 
+// A file may hold any number of keys, so each is found at once rather than by a search of them all.
 template <class T>
 class KeyValueStore {
 public:
     T* find(const std::string& key) {
-        for (KeyValue<T>& entry : entries)
-            if (entry.key == key) return &entry.value;
-        return nullptr;
+        const auto found = places.find(key);
+        return found == places.end() ? nullptr : &entries[found->second].value;
     }
 
     T& findOrAdd(const std::string& key, const T& initial = {}) {
-        if (T* found = find(key)) return *found;
-        entries.push_back({key, initial});
-        return entries.back().value;
+        const auto [place, added] = places.try_emplace(key, entries.size());
+        if (added) entries.push_back({key, initial});
+        return entries[place->second].value;
     }
 
     void saveTo(std::vector<KeyValue<T>>& list) const {
@@ -48,4 +49,5 @@ public:
 
 private:
     std::vector<KeyValue<T>> entries;
+    std::unordered_map<std::string, std::size_t> places;
 };

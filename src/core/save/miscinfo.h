@@ -14,6 +14,10 @@ struct miscinfo {
     // How many answers to offers, and how many lines said at doors, the record remembers.
     static constexpr std::size_t answersKept = 15;
     static constexpr std::size_t linesKept = 4;
+    // The greetings, and the pleasantries, that a door visit chooses among.
+    static constexpr int linesToSay = 8;
+    // In characters: as many as the name entry takes.
+    static constexpr int longestNHName = 20;
 
     bool IsNew = true; // never saved, so the slot is free
     bool PlaySpecial = true;

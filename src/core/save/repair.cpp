@@ -5,6 +5,7 @@
 #include "core/save/new_game.h"
 #include "core/util/lists.h"
 #include "engine/platform/random.h"
+#include "engine/ui/utf8.h"
 
 namespace {
 
@@ -53,8 +54,18 @@ void repairNumbers(miscinfo& record) {
     holdTo(record.HouseLevel, 0, topHouseLevel);
     holdTo(record.DriveCameraFollow, 0, 1);
     keepLast(record.AcceptStat, miscinfo::answersKept);
-    keepLast(record.GreetingsUsed, miscinfo::linesKept);
-    keepLast(record.PleasantUsed, miscinfo::linesKept);
+    for (std::vector<int>* used : {&record.GreetingsUsed, &record.PleasantUsed}) {
+        std::erase_if(*used, [](int line) { return line < 0 || line >= miscinfo::linesToSay; });
+        keepLast(*used, miscinfo::linesKept);
+    }
+}
+
+// What the player reads of them is looked up by their keys.
+void repairTexts(miscinfo& record) {
+    keepFirstCharacters(record.NHName, miscinfo::longestNHName);
+    std::erase_if(record.Messages, [](const Gmessage& message) {
+        return message.title.empty() || message.sender.empty() || message.messagebody.empty();
+    });
 }
 
 void repairItems(miscinfo& record) {
@@ -117,6 +128,7 @@ void repairRooms(miscinfo& record, const TownIds& town) {
 void repairSave(miscinfo& record, const TownIds& town, Random& random) {
     repairCalendar(record);
     repairNumbers(record);
+    repairTexts(record);
     repairItems(record);
     repairCars(record, random);
     repairPlots(record, town);

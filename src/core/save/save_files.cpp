@@ -5,6 +5,8 @@
 #include "engine/platform/files.h"
 #include "engine/ui/utf8.h"
 
+#include <filesystem>
+
 namespace {
 
 // In characters. Anything shorter is not taken for a record.
@@ -16,10 +18,17 @@ std::optional<std::string> readLine(const std::string& path, int shortest) {
     return line && characterCount(*line) >= shortest ? line : std::nullopt;
 }
 
+// A link that leads nowhere, or a pipe, is something too.
+bool somethingAt(const std::string& path) {
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, unknown).type();
+    return !unknown && type != std::filesystem::file_type::not_found;
+}
+
 std::string freeNameBeside(const std::string& path) {
     const std::string plain = path + ".unreadable";
     std::string name = plain;
-    for (int number = 1; fileExists(name); ++number) name = plain + "." + std::to_string(number);
+    for (int number = 1; somethingAt(name); ++number) name = plain + "." + std::to_string(number);
     return name;
 }
 
@@ -32,22 +41,22 @@ std::string SaveFiles::slotPath(int slot) const {
 std::optional<miscinfo> SaveFiles::readSlot(int slot) {
     const std::optional<std::string> line = readLine(slotPath(slot), shortestSlotLine);
     std::optional<miscinfo> record = line ? parseSave(*line) : std::nullopt;
-    slots.at(slot) = record ? Slot::Readable : Slot::Unreadable;
+    slots.at(slot) = record && !record->IsNew ? Slot::InUse : Slot::Free;
     return record;
 }
 
 std::error_code SaveFiles::writeSlot(int slot, const miscinfo& record) {
-    if (const std::error_code error = setAsideIfUnreadable(slot)) return error;
+    if (const std::error_code error = setAsideUnlessInUse(slot)) return error;
     const std::error_code error = replaceFile(slotPath(slot), toJson(record) + lineBreak);
-    if (!error) slots.at(slot) = Slot::Readable;
+    if (!error) slots.at(slot) = Slot::InUse;
     return error;
 }
 
-std::error_code SaveFiles::setAsideIfUnreadable(int slot) {
+std::error_code SaveFiles::setAsideUnlessInUse(int slot) {
     const std::string path = slotPath(slot);
     if (slots.at(slot) == Slot::Unseen) readSlot(slot);
-    if (slots.at(slot) == Slot::Readable || !fileExists(path)) return {};
-    // Even if it reads by now: the player was told that this slot is free.
+    if (slots.at(slot) == Slot::InUse || !somethingAt(path)) return {};
+    // Even if it reads by now: the player was told that this slot is free, and a new game may be going into it.
     return renameFile(path, freeNameBeside(path));
 }
 

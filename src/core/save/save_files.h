@@ -1,5 +1,6 @@
 // The four slot files and the settings file in the player's data folder. A write leaves the old file or the new one,
-// never a part of either, and a slot file that can't be read is set aside rather than written over.
+// never a part of either. A slot file that the game doesn't take for a game in progress, because it can't be read or
+// because its record counts as free, is set aside rather than written over.
 #pragma once
 
 #include "core/save/miscinfo.h"
@@ -26,9 +27,9 @@ public:
     [[nodiscard]] std::error_code writeSettings(const SettingsSave& settings) const;
 
 private:
-    enum class Slot { Unseen, Readable, Unreadable };
+    enum class Slot { Unseen, InUse, Free };
 
-    std::error_code setAsideIfUnreadable(int slot);
+    std::error_code setAsideUnlessInUse(int slot);
 
     std::string folder;
     std::string lineBreak;

@@ -1,8 +1,10 @@
 #include "delivery/door/service_rules.h"
 
+#include "core/save/miscinfo.h"
 #include "engine/platform/random.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -36,7 +38,8 @@ bool TalkOutcome::isFlawless() const {
 }
 
 std::array<int, optionCount> drawLines(Random& random) {
-    std::vector<int> pool{0, 1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> pool(miscinfo::linesToSay);
+    std::iota(pool.begin(), pool.end(), 0);
     std::array<int, optionCount> lines{};
     for (int& line : lines) {
         line = random.pick(pool);

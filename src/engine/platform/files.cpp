@@ -1,27 +1,90 @@
 #include "engine/platform/files.h"
 
 #include "engine/platform/asset_error.h"
+#include "engine/platform/descriptor.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <limits>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::string_view lineBreaks = "\r\n";
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// Without waiting: a pipe with nobody at its other end opens at once, and is then turned away.
+Descriptor openRegularFile(const std::string& path, std::size_t& size) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Descriptor();
+    size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
+enum class Reading { Whole, FirstLine };
+
+// A file that grows while it is read is read no further than `largest`.
+std::optional<std::string> readFrom(const Descriptor& file, std::size_t largest, Reading reading,
+                                    std::size_t expected = 0) {
+    std::string content;
+    content.reserve(std::min(expected, largest));
+    std::array<char, 1 << 16> buffer;
+    while (content.size() <= largest) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) return content;
+        const std::string_view added(buffer.data(), static_cast<std::size_t>(count));
+        content.append(added);
+        if (reading == Reading::FirstLine && added.find_first_of(lineBreaks) != std::string_view::npos) return content;
+    }
+    return std::nullopt;
+}
+
+bool writeAll(const Descriptor& file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t count = ::write(file.get(), content.data(), content.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+// A name beside the target that no other write, in this process or another, is using. One that is taken, by a file
+// or a link, is passed over.
+Descriptor createTemporary(const std::string& path, std::string& name) {
+    static std::atomic<unsigned> written = 0;
+    constexpr int attempts = 1000;
+    constexpr mode_t readableByAll = 0644;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        name = path + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".tmp";
+        Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, readableByAll));
+        if (file || errno != EEXIST) return file;
+    }
+    return Descriptor();
+}
 
 std::error_code writeToDisk(const std::string& path, std::string_view content) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written = file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+    std::string temporary;
+    Descriptor file = createTemporary(path, temporary);
+    if (!file) return lastError();
+    std::error_code error;
+    if (!writeAll(file, content) || ::fsync(file.get()) != 0 || !file.close()) error = lastError();
+    if (!error) error = renameFile(temporary, path);
+    if (error) ::unlink(temporary.c_str());
+    return error;
 }
 
 } // namespace
@@ -32,25 +95,21 @@ bool fileExists(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
-    std::string content;
-    std::error_code sizeUnknown;
-    if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) content.reserve(size);
-    std::array<char, 1 << 16> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
-        content.append(buffer.data(), count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return content;
+    std::size_t size = 0;
+    const Descriptor file = openRegularFile(path, size);
+    return file ? readFrom(file, std::numeric_limits<std::size_t>::max() - 1, Reading::Whole, size) : std::nullopt;
 }
 
 std::optional<std::string> readFirstLine(const std::string& path) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const std::optional<std::string> content = readFile(path);
-    if (!content) return std::nullopt;
-    std::string_view text = *content;
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
-    return std::string(text.substr(0, text.find_first_of("\r\n")));
+    std::size_t size = 0;
+    const Descriptor file = openRegularFile(path, size);
+    if (!file || size > largestPlayerFile) return std::nullopt;
+    std::optional<std::string> line = readFrom(file, largestPlayerFile, Reading::FirstLine);
+    if (!line) return std::nullopt;
+    line->resize(std::min(line->find_first_of(lineBreaks), line->size()));
+    if (line->starts_with(byteOrderMark)) line->erase(0, byteOrderMark.size());
+    return line;
 }
 
 std::string readAsset(const std::string& path) {
@@ -63,13 +122,7 @@ std::error_code replaceFile(const std::string& path, std::string_view content) {
     std::error_code error;
     if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, error);
-    if (error) return error;
-
-    const std::string temporary = path + ".tmp";
-    error = writeToDisk(temporary, content);
-    if (!error) error = renameFile(temporary, path);
-    if (error) std::remove(temporary.c_str());
-    return error;
+    return error ? error : writeToDisk(path, content);
 }
 
 std::error_code renameFile(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
@@ -18,6 +19,17 @@ std::string adoptFolder(char* path) {
     return folder;
 }
 
+// Without a home folder the system has no place for it, and saves would otherwise go wherever the game was started
+// from without a word.
+std::string userDataFolder(const std::string& application) {
+    if (char* folder = SDL_GetPrefPath("", application.c_str())) return adoptFolder(folder);
+    std::error_code unknown;
+    std::string here = std::filesystem::current_path(unknown).string();
+    if (unknown) here = ".";
+    logLine("There is no usable HOME or XDG_DATA_HOME, so saves and settings go in " + here);
+    return here;
+}
+
 PlatformKind hostKind() {
     const std::string_view name = SDL_GetPlatform();
     if (name == "Windows") return PlatformKind::Windows;
@@ -28,8 +40,8 @@ PlatformKind hostKind() {
 
 } // namespace
 
-Platform Platform::host(const std::string& application) {
-    return {.kind = hostKind(), .dataFolder = adoptFolder(SDL_GetPrefPath("", application.c_str()))};
+Platform Platform::host(const std::string& application, const std::string& chosenFolder) {
+    return {.kind = hostKind(), .dataFolder = chosenFolder.empty() ? userDataFolder(application) : chosenFolder};
 }
 
 Date Platform::today() const {

@@ -19,8 +19,9 @@ struct Platform {
     std::optional<Date> fixedDate;
     bool opensLinks = true;
 
-    // The machine this runs on, with the user's data folder for an application of that name.
-    static Platform host(const std::string& application);
+    // The machine this runs on, with the folder chosen for the data or else the user's data folder for an application
+    // of that name. When the system has none to offer, the current folder, as the log says.
+    static Platform host(const std::string& application, const std::string& chosenFolder = {});
 
     bool isPhone() const { return kind == PlatformKind::IPhone || kind == PlatformKind::Android; }
     bool isAndroid() const { return kind == PlatformKind::Android; }

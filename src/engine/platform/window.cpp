@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/host_system.h"
 #include "engine/platform/muted_terminal.h"
 
 #include <SDL.h>
@@ -16,12 +17,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr PixelSize commonResolutions[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
 constexpr const char* noDisplay = "there is no display to open a window on";
 constexpr int usualRate = 60;
-
-#if defined(__linux__) && !defined(__ANDROID__)
-constexpr bool onDesktopLinux = true;
-#else
-constexpr bool onDesktopLinux = false;
-#endif
 
 Surface newSurface(PixelSize size, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, format), SDL_FreeSurface};

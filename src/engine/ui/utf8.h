@@ -1,23 +1,37 @@
 // Text is UTF-8 and is counted in characters, not bytes.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+inline bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+// A stray continuing byte at the start is a character of its own.
 inline std::vector<std::string_view> splitCharacters(std::string_view text) {
     std::vector<std::string_view> characters;
     while (!text.empty()) {
         std::size_t length = 1;
-        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) ++length;
+        while (length < text.size() && continuesCharacter(text[length])) ++length;
         characters.push_back(text.substr(0, length));
         text.remove_prefix(length);
     }
     return characters;
 }
 
+// As many as splitCharacters gives, without a copy: a file's line may be as long as the file.
 inline int characterCount(std::string_view text) {
-    return static_cast<int>(splitCharacters(text).size());
+    const auto starts = std::ranges::count_if(text, [](char byte) { return !continuesCharacter(byte); });
+    return static_cast<int>(starts) + (!text.empty() && continuesCharacter(text.front()) ? 1 : 0);
+}
+
+// Keeps the first `count` characters, counted as characterCount does.
+inline void keepFirstCharacters(std::string& text, int count) {
+    for (std::size_t end = 0; end < text.size(); ++end)
+        if ((end == 0 || !continuesCharacter(text[end])) && count-- == 0) return text.resize(end);
 }
 
 inline void dropLastCharacter(std::string& text) {

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr std::string_view textField = "keyentrykeyboard";
-constexpr int longestName = 20;
 
 // Here the keyboard's icons mean that the keyboard is in use, and its keys must not type through the grid.
 bool gridRestsUnderKeyboardIcons() {
@@ -120,7 +119,7 @@ void NameEntry::KeyBoardKeyPress(const std::string& key) {
 }
 
 void NameEntry::type(std::string_view text) {
-    if (NHEntryField->length() >= longestName) return;
+    if (NHEntryField->length() >= miscinfo::longestNHName) return;
     NHEntryField->append(text);
     sounds().PlayUISound(Sound::LetterTyped);
 }

@@ -1,0 +1,110 @@
+#include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    FilesTest() { std::filesystem::create_directories(folder); }
+    ~FilesTest() override { std::filesystem::remove_all(folder); }
+
+    // Runs `ready` in a child process, and then `work` until the child is killed. It is ready when this returns.
+    void inChild(
+        const std::function<void()>& ready, const std::function<void()>& work = [] { pause(); }) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(started[0]);
+            ready();
+            close(started[1]);
+            for (;;) work();
+        }
+        close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        children.push_back(child);
+    }
+
+    void killChildren() {
+        for (const pid_t child : children) kill(child, SIGKILL);
+        for (const pid_t child : children) waitpid(child, nullptr, 0);
+        children.clear();
+    }
+
+    const std::string folder = std::filesystem::temp_directory_path() / ("dedezoda-files-" + Random().uniqueId());
+    const std::string file = folder + "/slot.txt";
+    std::vector<pid_t> children;
+};
+
+TEST_F(FilesTest, TwoWritersOfOneFileNeverLeaveItTorn) {
+    // Long enough for a write to take a while.
+    const std::array contents{std::string(300'000, 'a') + "\n", std::string(200'000, 'b') + "\n"};
+    ASSERT_FALSE(replaceFile(file, contents[0]));
+    for (const std::string& content : contents) inChild([] {}, [&] { (void)replaceFile(file, content); });
+    int torn = 0;
+    for (int read = 0; read < 3000; ++read) {
+        const std::optional<std::string> seen = readFile(file);
+        torn += seen != contents[0] && seen != contents[1];
+    }
+    killChildren();
+    EXPECT_EQ(torn, 0);
+}
+
+TEST_F(FilesTest, ALinkWhereATemporaryFileMightGoIsNeverWrittenThrough) {
+    const std::string outside = folder + "-outside";
+    ASSERT_FALSE(replaceFile(outside, "not the game's"));
+    for (const std::string& name : {file + ".tmp", file + "." + std::to_string(getpid()) + "-0.tmp"})
+        std::filesystem::create_symlink(outside, name);
+    for (int save = 0; save < 3; ++save) ASSERT_FALSE(replaceFile(file, "saved\n"));
+    EXPECT_EQ(readFile(outside), "not the game's");
+    EXPECT_EQ(readFile(file), "saved\n");
+    std::filesystem::remove(outside);
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndPlayersFilesOnlyUpToALimit) {
+    ASSERT_FALSE(replaceFile(folder + "/regular", "\xEF\xBB\xBF"
+                                                  "first\r\nsecond"));
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "/zeros");
+    std::filesystem::create_directory(folder + "/folder");
+    std::filesystem::create_symlink(folder + "/regular", folder + "/link");
+    ASSERT_FALSE(replaceFile(folder + "/huge", "{}\n"));
+    std::filesystem::resize_file(folder + "/huge", largestPlayerFile + 1);
+
+    for (const char* unreadable : {"/pipe", "/zeros", "/folder", "/missing"}) {
+        EXPECT_FALSE(readFile(folder + unreadable)) << unreadable;
+        EXPECT_FALSE(readFirstLine(folder + unreadable)) << unreadable;
+    }
+    EXPECT_FALSE(readFirstLine(folder + "/huge"));
+    EXPECT_EQ(readFirstLine(folder + "/link"), "first");
+    EXPECT_EQ(readFile(folder + "/link"), "\xEF\xBB\xBF"
+                                          "first\r\nsecond");
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneLockAtATimeUntilItsProcessEnds) {
+    {
+        const FolderLock first(folder);
+        EXPECT_FALSE(first.heldElsewhere());
+        EXPECT_TRUE(FolderLock(folder).heldElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(folder).heldElsewhere());
+
+    inChild([&] { static const FolderLock held(folder + "/made/on/the/way"); });
+    EXPECT_TRUE(FolderLock(folder + "/made/on/the/way").heldElsewhere());
+    killChildren();
+    EXPECT_FALSE(FolderLock(folder + "/made/on/the/way").heldElsewhere());
+}
+
+} // namespace

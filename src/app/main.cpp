@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "engine/platform/files.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/message_box.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         const Platform platform = Platform::host(gameFileName, dataFolder);
         const FolderLock lock(platform.dataFolder);
         if (lock.heldElsewhere()) return refuseSecondCopy(platform.dataFolder);
+        if (lock.held()) removeLeftoverTemporaries(platform.dataFolder);
         Game({.title = gameTitle, .assetFolder = findAssetFolder(gameFileName), .platform = platform}).run();
         return 0;
     } catch (const CLI::Success& request) {

@@ -73,6 +73,24 @@ TEST_F(FilesTest, ALinkWhereATemporaryFileMightGoIsNeverWrittenThrough) {
     std::filesystem::remove(outside);
 }
 
+TEST_F(FilesTest, WhatAWriteCutShortLeftBehindIsRemovedAndNothingElse) {
+    const std::string outside = folder + "-outside";
+    ASSERT_FALSE(replaceFile(outside, "not the game's"));
+    const std::vector<std::string> leftovers{file + ".4242-0.tmp", file + ".17-12.tmp"};
+    const std::vector<std::string> kept{file, folder + "/notes.tmp", folder + "/slot.txt.tmp", file + ".x-1.tmp",
+                                        folder + "/.12-3.tmp"};
+    for (const std::string& name : leftovers) ASSERT_FALSE(replaceFile(name, "cut"));
+    for (const std::string& name : kept) ASSERT_FALSE(replaceFile(name, "kept"));
+    std::filesystem::create_symlink(outside, file + ".99-1.tmp");
+
+    removeLeftoverTemporaries(folder);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fileExists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fileExists(name)) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(file + ".99-1.tmp"));
+    EXPECT_EQ(readFile(outside), "not the game's");
+    std::filesystem::remove(outside);
+}
+
 TEST_F(FilesTest, OnlyRegularFilesAreReadAndPlayersFilesOnlyUpToALimit) {
     ASSERT_FALSE(replaceFile(folder + "/regular", "\xEF\xBB\xBF"
                                                   "first\r\nsecond"));

@@ -62,6 +62,25 @@ bool writeAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
+constexpr std::string_view temporaryEnding = ".tmp";
+
+// The name of a temporary file, with the writer's process and its count of writes.
+std::string temporaryName(const std::string& path, unsigned count) {
+    return path + "." + std::to_string(::getpid()) + "-" + std::to_string(count) + std::string(temporaryEnding);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporaryEnding)) return false;
+    name.remove_suffix(temporaryEnding.size());
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || !digits(name.substr(dash + 1))) return false;
+    const std::size_t dot = name.rfind('.', dash);
+    return dot != std::string_view::npos && dot > 0 && digits(name.substr(dot + 1, dash - dot - 1));
+}
+
 // A name beside the target that no other write, in this process or another, is using. One that is taken, by a file
 // or a link, is passed over.
 Descriptor createTemporary(const std::string& path, std::string& name) {
@@ -69,7 +88,7 @@ Descriptor createTemporary(const std::string& path, std::string& name) {
     constexpr int attempts = 1000;
     constexpr mode_t readableByAll = 0644;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        name = path + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".tmp";
+        name = temporaryName(path, written++);
         Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, readableByAll));
         if (file || errno != EEXIST) return file;
     }
@@ -135,4 +154,10 @@ std::error_code deleteFile(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     return error;
+}
+
+void removeLeftoverTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (isTemporaryName(entry->path().filename().string())) std::filesystem::remove(entry->path(), error);
 }

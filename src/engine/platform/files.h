@@ -26,3 +26,6 @@ std::string readAsset(const std::string& path);
 [[nodiscard]] std::error_code renameFile(const std::string& from, const std::string& to);
 // A file that isn't there counts as deleted.
 [[nodiscard]] std::error_code deleteFile(const std::string& path);
+// Removes the temporary files that writes cut short by a crash left in the folder. Only safe while the folder is
+// locked, since another copy's write in progress looks the same.
+void removeLeftoverTemporaries(const std::string& folder);

@@ -14,6 +14,8 @@ public:
 
     // Another process holds the folder, and this one took nothing.
     bool heldElsewhere() const { return elsewhere; }
+    // This process holds the folder.
+    bool held() const { return static_cast<bool>(file); }
 
 private:
     Descriptor file;

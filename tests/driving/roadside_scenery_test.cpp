@@ -75,4 +75,15 @@ TEST_F(Roadside, MakesWhatIsNearTheCameraOnceAndComesRoundAfterItsLength) {
                 UnorderedElementsAre(Pair("d", Vec2{1900, 15}), Pair("a", Vec2{2100, 0}), Pair("b", Vec2{2900, 0})));
 }
 
+TEST_F(Roadside, KeepsNothingMadeWhileSwitchedOff) {
+    madeWithTheCameraAt(1200);
+    Object& road = *scene.findActive("road");
+    road.setActive(false);
+    runFrames();
+    EXPECT_TRUE(road.children().empty());
+    road.setActive(true);
+    EXPECT_THAT(madeWithTheCameraAt(1200),
+                UnorderedElementsAre(Pair("b", Vec2{900, 0}), Pair("c", Vec2{1550, 10}), Pair("d", Vec2{1900, 15})));
+}
+
 } // namespace

@@ -79,6 +79,12 @@ void RoadsideScenery::lateUpdate() {
     layBetween(middle - reach, middle + reach);
 }
 
+void RoadsideScenery::onDisable() {
+    for (const Laid& made : laid)
+        if (made.object) made.object->discard();
+    laid.clear();
+}
+
 void RoadsideScenery::layBetween(float left, float right) {
     std::erase_if(laid, [&](const Laid& made) {
         if (made.object && isBetween(made, left, right)) return false;

@@ -37,6 +37,8 @@ private:
     void check(ContentCheck& check) const override;
     void lateUpdate() override;
     void onEnable() override { arrangedAround.reset(); }
+    // A road that is switched off keeps nothing made.
+    void onDisable() override;
 
     void gather(DataView group, Vec2 groupAt);
     static bool isOnlyAPlace(DataView description);

@@ -38,7 +38,6 @@ std::string spriteOf(DataView description) {
 struct Placed {
     std::string what;
     Vec2 at;
-    auto operator<=>(const Placed&) const = default;
 };
 
 std::vector<Placed> laidAlong(const RoadsideScenery& road) {

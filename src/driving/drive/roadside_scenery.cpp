@@ -37,6 +37,7 @@ void RoadsideScenery::configure(Fields& fields) {
 
 // A group that is only a place, as a row or a map makes, is unpacked, so that each of its things is laid by itself.
 void RoadsideScenery::gather(DataView group, Vec2 groupAt) {
+    if (!group) return;
     for (const DataView description : group.items()) {
         const DataView at = description.find("at");
         const Vec2 place = groupAt + (at ? FieldValue(at, object()).as<Vec2>() : Vec2{});

@@ -29,13 +29,13 @@ DataNode thing(std::string name, float x, float y = 0, std::vector<DataNode> chi
     return holder(DataKind::Map, "", std::move(entries));
 }
 
-// A road of 2,000 units: a at 100, b at 900, and a row at 1,500 holding c at 1,550 and d at 1,900, 15 up.
+// A road of 3,000 units: a at 100, b at 1,500, and a row at 2,600 holding c at 2,650 and d at 2,900, 15 up.
 std::string roadScene() {
-    const DataNode road =
-        holder(DataKind::Map, "",
-               {text("name", "road"), holder(DataKind::Map, "RoadsideScenery", {text("length", "2000")}),
-                holder(DataKind::List, "children",
-                       {thing("a", 100), thing("b", 900), thing("", 1500, 10, {thing("c", 50), thing("d", 400, 5)})})});
+    const DataNode road = holder(
+        DataKind::Map, "",
+        {text("name", "road"), holder(DataKind::Map, "RoadsideScenery", {text("length", "3000")}),
+         holder(DataKind::List, "children",
+                {thing("a", 100), thing("b", 1500), thing("", 2600, 10, {thing("c", 50), thing("d", 300, 5)})})});
     const DataNode eye = holder(DataKind::Map, "", {text("name", "eye"), holder(DataKind::Map, "Camera", {})});
     return encodeDataTree(holder(DataKind::Map, "", {holder(DataKind::List, "objects", {road, eye})}));
 }
@@ -65,25 +65,23 @@ using testing::Pair;
 using testing::UnorderedElementsAre;
 
 TEST_F(Roadside, MakesWhatIsNearTheCameraOnceAndComesRoundAfterItsLength) {
-    EXPECT_THAT(madeWithTheCameraAt(0),
-                UnorderedElementsAre(Pair("a", Vec2{100, 0}), Pair("c", Vec2{-450, 10}), Pair("d", Vec2{-100, 15})));
-    EXPECT_THAT(madeWithTheCameraAt(100),
-                UnorderedElementsAre(Pair("a", Vec2{100, 0}), Pair("c", Vec2{-450, 10}), Pair("d", Vec2{-100, 15})));
-    EXPECT_THAT(madeWithTheCameraAt(1200),
-                UnorderedElementsAre(Pair("b", Vec2{900, 0}), Pair("c", Vec2{1550, 10}), Pair("d", Vec2{1900, 15})));
-    EXPECT_THAT(madeWithTheCameraAt(2300),
-                UnorderedElementsAre(Pair("d", Vec2{1900, 15}), Pair("a", Vec2{2100, 0}), Pair("b", Vec2{2900, 0})));
+    const auto atTheStart =
+        UnorderedElementsAre(Pair("a", Vec2{100, 0}), Pair("c", Vec2{-350, 10}), Pair("d", Vec2{-100, 15}));
+    EXPECT_THAT(madeWithTheCameraAt(0), atTheStart);
+    EXPECT_THAT(madeWithTheCameraAt(100), atTheStart);
+    EXPECT_THAT(madeWithTheCameraAt(1500), UnorderedElementsAre(Pair("b", Vec2{1500, 0})));
+    EXPECT_THAT(madeWithTheCameraAt(2800),
+                UnorderedElementsAre(Pair("c", Vec2{2650, 10}), Pair("d", Vec2{2900, 15}), Pair("a", Vec2{3100, 0})));
 }
 
 TEST_F(Roadside, KeepsNothingMadeWhileSwitchedOff) {
-    madeWithTheCameraAt(1200);
+    madeWithTheCameraAt(1500);
     Object& road = *scene.findActive("road");
     road.setActive(false);
     runFrames();
     EXPECT_TRUE(road.children().empty());
     road.setActive(true);
-    EXPECT_THAT(madeWithTheCameraAt(1200),
-                UnorderedElementsAre(Pair("b", Vec2{900, 0}), Pair("c", Vec2{1550, 10}), Pair("d", Vec2{1900, 15})));
+    EXPECT_THAT(madeWithTheCameraAt(1500), UnorderedElementsAre(Pair("b", Vec2{1500, 0})));
 }
 
 } // namespace

@@ -12,8 +12,9 @@
 
 namespace {
 
-// Far enough to the side for the widest screens and the widest things, which stand on their middles.
-constexpr float reach = 704;
+// Half the widest view (640 units, on an ultrawide screen), half the widest thing, which stands on its middle, and a
+// step of the camera, with room to spare.
+constexpr float reach = 512;
 // How far the camera goes before the road is looked over again.
 constexpr float step = 64;
 

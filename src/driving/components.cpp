@@ -6,6 +6,7 @@
 #include "driving/drive/drive_pause.h"
 #include "driving/drive/drive_transfers.h"
 #include "driving/drive/endless_scenery.h"
+#include "driving/drive/roadside_scenery.h"
 #include "driving/traffic/car_burst.h"
 #include "driving/traffic/collisions.h"
 #include "driving/traffic/drive_obstacle.h"
@@ -34,6 +35,7 @@ void registerDrivingComponents(ComponentRegistry& registry) {
     registry.add<CarWorldChar>("CarWorldChar");
     registry.add<DriveObstacle>("DriveObstacle");
     registry.add<EndlessScenery>("EndlessScenery");
+    registry.add<RoadsideScenery>("RoadsideScenery");
     registry.add<vehicleselect>("vehicleselect");
     registry.add<tireflameboost>("tireflameboost");
 }

@@ -20,6 +20,10 @@ void EndlessScenery::lateUpdate() {
     if (!camera) return;
     const float middle = camera->object().position().x;
     if (std::exchange(arranged, true) && std::abs(middle - arrangedAround) < slack) return;
+    arrangeAround(middle);
+}
+
+void EndlessScenery::arrangeAround(float middle) {
     arrangedAround = middle;
     for (const auto& piece : object().children()) {
         const float stretchesBehind = std::round((middle - piece->position().x) / length);

@@ -5,6 +5,11 @@
 #include "engine/scene/component.h"
 
 class EndlessScenery : public Component {
+public:
+    // Lays the stretch from half its length before that x in the world to half its length after. The camera's passing
+    // does the same.
+    void arrangeAround(float middle);
+
 private:
     void configure(Fields& fields) override;
     void lateUpdate() override;

@@ -48,6 +48,9 @@ protected:
     // Reports names in those values that don't resolve. Only the build's content check calls it, after start-up and
     // for templates too, which are configured but never created.
     virtual void check(ContentCheck&) const {}
+    // A component that makes its object's children itself, when it wants them, takes their descriptions here and
+    // answers true; the scene then leaves them unmade. It is asked before it is configured.
+    virtual bool laysChildren(DataView /*descriptions*/) { return false; }
 
     // Once, when its object is first switched on: after the object's descendants, and before any start step.
     virtual void create() {}

@@ -70,9 +70,17 @@ const Template* Scene::findTemplate(std::string_view name) const {
 }
 
 Object& Scene::instantiate(const Template& original, Vec2 position, Object* parent) {
+    return made(original.source, parent ? *parent : *treeTop, position);
+}
+
+Object& Scene::build(DataView description, Object& parent) {
+    return made(description, parent, std::nullopt);
+}
+
+Object& Scene::made(DataView description, Object& parent, std::optional<Vec2> position) {
     SceneBuilder builder(*this);
-    Object& copy = builder.build(original.source, parent ? *parent : *treeTop);
-    copy.setPosition(position);
+    Object& copy = builder.build(description, parent);
+    if (position) copy.setPosition(*position);
     builder.configureAll();
     if (copy.isActive()) create(inCreationOrder(copy));
     return copy;

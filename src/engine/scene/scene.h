@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     }
     // A copy at a world position, under a parent or as a root. Its creation steps have run when this returns.
     Object& instantiate(const Template& original, Vec2 position, Object* parent = nullptr);
+    // An object from its description in the scene sources, under its parent where the description places it. Its
+    // creation steps have run when this returns.
+    Object& build(DataView description, Object& parent);
 
     void beginFrame();
     void runFixedSteps();
@@ -71,6 +75,7 @@ private:
         double due;
     };
 
+    Object& made(DataView description, Object& parent, std::optional<Vec2> position);
     static std::vector<Component*> inCreationOrder(const Object& root);
     static void create(const std::vector<Component*>& components);
     void enlist(Component& component);

@@ -21,7 +21,10 @@ Object& SceneBuilder::build(DataView source, Object& parent) {
     Object& object = parent.addChild({});
     if (source.kind() != DataKind::Map) FieldValue(source, object).fail("expected an object");
     for (const DataView entry : source.items()) applyEntry(entry, object);
-    for (const DataView child : source.find("children").items()) build(child, object);
+    const DataView children = source.find("children");
+    const auto laysThem = [&](const auto& component) { return component->laysChildren(children); };
+    if (std::ranges::none_of(object.components(), laysThem))
+        for (const DataView child : children.items()) build(child, object);
     return object;
 }
 

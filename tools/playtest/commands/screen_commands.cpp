@@ -1,4 +1,6 @@
 #include "core/click_handlers.h"
+#include "driving/drive/endless_scenery.h"
+#include "driving/drive/roadside_scenery.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/canvas.h"
@@ -37,6 +39,17 @@ Rect extentOf(const Object& area) {
     return *all;
 }
 
+// A road lays only what is near the camera, so the part to be shown is laid first: its ground, which one stretch of
+// the road covers, and the things beside it, which stand on their middles.
+bool layRoad(const Object& area, const Rect& part) {
+    constexpr float widestHalf = 160;
+    const std::vector<EndlessScenery*> grounds = area.collect<EndlessScenery>();
+    for (EndlessScenery* ground : grounds) ground->arrangeAround((part.min.x + part.max.x) / 2);
+    const std::vector<RoadsideScenery*> roadsides = area.collect<RoadsideScenery>();
+    for (RoadsideScenery* roadside : roadsides) roadside->layBetween(part.min.x - widestHalf, part.max.x + widestHalf);
+    return !grounds.empty() || !roadsides.empty();
+}
+
 void resize(const Call& call) {
     const std::optional<PixelSize> size = parseSize(call.arguments.word());
     if (!size) throw Failure("not a size such as 1280x720");
@@ -64,6 +77,10 @@ void shotArea(const Call& call) {
         part = Rect::between(corner, call.arguments.point()).moved(area.position());
     }
     part = {snapToUnit(part.min), snapToUnit(part.max)};
+    if (layRoad(area, part)) {
+        call.test.step(2); // which brings the ground back under the camera
+        layRoad(area, part);
+    }
     const PixelSize screen = engine().window().size();
     engine().window().resize({static_cast<int>(part.size().x) * zoom, static_cast<int>(part.size().y) * zoom});
     engine().scene().stage().drawArea(engine().canvas(), part, zoom, areaBackground);

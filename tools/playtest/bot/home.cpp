@@ -91,6 +91,14 @@ bool isFurnished(const restholder& room, HouseItemType kind) {
     return contains(save().findRoom(room.HomeCustumId)->ObjectID, kind);
 }
 
+bool isInPlace(const HouseCustumObject& piece) {
+    const restholder* room = roomWith(piece.MyType);
+    if (!room) return false;
+    const HouseCustum& furnishing = *save().findRoom(room->HomeCustumId);
+    const auto slot = std::ranges::find(furnishing.ObjectID, piece.MyType) - furnishing.ObjectID.begin();
+    return slot < std::ssize(furnishing.ObjectCurrent) && furnishing.ObjectCurrent[slot] == piece.uniqueid;
+}
+
 bool hasPlaceFor(const HouseCustumObject& piece) {
     const restholder& room = *roomWith(piece.MyType);
     const HouseItemType base = piece.RequiresExistingObject;
@@ -144,6 +152,8 @@ void previewFurniture(Bot& bot, std::string_view pieceId) {
     const Template& entry = known(bot, house().findPiece(pieceId), pieceId);
     const HouseItemType kind = entry.get<HouseCustumObject>()->MyType;
     const restholder& room = known(bot, roomWith(kind), nameOf(kind));
+    // The menu offers no row for the piece that stands in the slot.
+    if (isInPlace(*entry.get<HouseCustumObject>())) bot.fail(fmt::format("finds \"{}\" in its room already", pieceId));
     interactAtSign(bot, room.LandForSale.front()->UniqueLandID, [] { return game().housecopen; });
     chooseRow(bot, furnishingMenu(), rowOf(room.MyHouseObjects, kind));
     chooseRow(bot, furnishingMenu(), rowOf(furnishingMenu().HouseObjectsToShow, &entry));
@@ -155,6 +165,8 @@ void buildOnPlot(Bot& bot, std::string_view plotId, std::string_view entryId) {
 }
 
 void buyFurniture(Bot& bot, std::string_view pieceId) {
+    const Template& entry = known(bot, house().findPiece(pieceId), pieceId);
+    if (isInPlace(*entry.get<HouseCustumObject>())) return;
     previewFurniture(bot, pieceId);
     acceptPreview(bot, furnishingMenu());
 }

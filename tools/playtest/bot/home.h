@@ -1,5 +1,6 @@
 // The bot as a landowner and a decorator. Each of these walks to wherever it must, through doors, and ends when the
-// player may act again. Those that buy something leave build mode off, and fail when it can't be had.
+// player may act again. Those that buy something leave build mode off, and fail when it can't be had. A piece that
+// stands in its room already is furnished, and left as it is.
 #pragma once
 
 #include "core/records/game_item.h"

@@ -31,16 +31,20 @@ bool fileExists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take) {
     const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
+    if (!file) return false;
+    std::array<char, 1 << 16> buffer;
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+        take({buffer.data(), count});
+    return !std::ferror(file.get());
+}
+
+std::optional<std::string> readFile(const std::string& path) {
     std::string content;
     std::error_code sizeUnknown;
     if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) content.reserve(size);
-    std::array<char, 1 << 16> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
-        content.append(buffer.data(), count);
-    if (std::ferror(file.get())) return std::nullopt;
+    if (!readInBlocks(path, [&](std::string_view block) { content += block; })) return std::nullopt;
     return content;
 }
 

@@ -1,6 +1,7 @@
 // Whole-file reading and writing. Except for assets, a failure comes back as an empty result or an error code.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 
 bool fileExists(const std::string& path);
 std::optional<std::string> readFile(const std::string& path);
+// Hands the file over a block at a time, and tells whether all of it could be read.
+bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take);
 // Without its line break or a byte-order mark.
 std::optional<std::string> readFirstLine(const std::string& path);
 // Throws AssetError when the file can't be read.

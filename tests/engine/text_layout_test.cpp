@@ -46,6 +46,16 @@ TEST(TextLayout, AWordThatCanNeverFitIsCutBetweenCharacters) {
     EXPECT_THAT(linesOf(layOut("ééééééé", {.fontSize = 20, .width = 20})), ElementsAre("ééé", "ééé", "é"));
 }
 
+// As on a very large screen.
+TEST(TextLayout, ABoxWiderThanAScreenfulIsFilled) {
+    std::string text;
+    for (int word = 0; word < 1000; ++word) text += "xyz ";
+    const TextLayout layout = layOut(text, {.fontSize = 20, .width = 2 * textReach, .height = 2 * textReach});
+    EXPECT_EQ(layout.fontSize, 20);
+    EXPECT_GT(layout.lines.at(0).width, textReach);
+    EXPECT_EQ(layout.lines.size(), 5U);
+}
+
 // However long a text is, each character is measured only a few times, and what no screen could show is left out.
 TEST(TextLayout, ALongTextCostsAFewMeasurementsOfEachCharacter) {
     std::string words;

@@ -52,11 +52,14 @@ std::vector<Token> tokensOf(std::string_view text, bool allBold) {
     return tokens;
 }
 
-// Where the lines are broken, and how far they may grow before it is plain that they don't fit. Zero is no limit.
+// Where the lines are broken, how far they may grow before it is plain that they don't fit (zero is no limit), and how
+// far they are laid out at all.
 struct Room {
     int wrapWidth = 0;
     int width = 0;
     int height = 0;
+    int reachAcross = textReach;
+    int reachDown = textReach;
 };
 
 // Breaks the lines at one font size. Each piece of a line is measured once, and their sum stands for the line's width
@@ -160,12 +163,13 @@ private:
     }
 
     void startLineWith(Tokens word) {
-        forceOntoNewLine(word);
-        if (stopped || !splitsWords || line.width <= room.wrapWidth) return;
-        line = {};
+        if (!splitsWords || widthOf(word) <= room.wrapWidth) return forceOntoNewLine(word);
+        if (!line.text.runs.empty()) startLine();
         for (const Token& part : word)
-            for (const std::string_view character : splitCharacters(part.text))
+            for (const std::string_view character : splitCharacters(part.text)) {
+                if (stopped) return;
                 if (const Token one[]{{std::string(character), part.bold}}; !tryAppend(one)) forceOntoNewLine(one);
+            }
     }
 
     // Gives up on a line as soon as it is plainly too wide for the room, and cuts one at the reach of a text.
@@ -174,9 +178,11 @@ private:
             measureWhole(line);
             if (line.width > room.width + slack(0)) giveUp();
         }
-        if (line.width <= textReach && line.length <= textReach) return;
+        if (line.width <= room.reachAcross && line.length <= textReach) return;
         measureWhole(line);
-        if (line.width > textReach || line.length > textReach) cutAtReach(added);
+        // The reach is never short of the room.
+        if (room.width > 0 && line.width > room.reachAcross) return giveUp();
+        if (line.width > room.reachAcross || line.length > textReach) cutAtReach(added);
     }
 
     // Takes back what was added last and keeps as many of its first characters as the reach allows.
@@ -200,7 +206,7 @@ private:
         std::size_t kept = 0;
         std::size_t tooMany = std::min(characters.size(), static_cast<std::size_t>(textReach - line.length)) + 1;
         while (tooMany - kept > 1)
-            if (const std::size_t middle = (kept + tooMany) / 2; withFirst(middle).width <= textReach)
+            if (const std::size_t middle = (kept + tooMany) / 2; withFirst(middle).width <= room.reachAcross)
                 kept = middle;
             else
                 tooMany = middle;
@@ -218,7 +224,7 @@ private:
         finishLine();
         const int height = static_cast<int>(lines.size()) * pitch + fontSize;
         if (room.height > 0 && height > room.height) giveUp();
-        if (height > textReach) stopped = true;
+        if (height > room.reachDown) stopped = true;
     }
 
     void giveUp() { gaveUp = stopped = true; }
@@ -236,7 +242,13 @@ private:
 // At the smallest size the lines are laid out whatever room they take.
 TextLayout layOutAt(Tokens tokens, const TextStyle& style, int fontSize, bool smallest, const MeasureText& measure) {
     const int wrapWidth = style.wrap ? style.width : 0;
-    const Room room = smallest ? Room{wrapWidth} : Room{wrapWidth, style.width, style.height};
+    Room room{.wrapWidth = wrapWidth,
+              .reachAcross = std::max(textReach, style.width),
+              .reachDown = std::max(textReach, style.height)};
+    if (!smallest) {
+        room.width = style.width;
+        room.height = style.height;
+    }
     LineBreaker breaker(fontSize, room, smallest && wrapWidth > 0, measure);
     TextLayout layout;
     layout.lines = breaker.run(tokens);

@@ -45,3 +45,42 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
 TEST(TextLayout, AWordThatCanNeverFitIsCutBetweenCharacters) {
     EXPECT_THAT(linesOf(layOut("ééééééé", {.fontSize = 20, .width = 20})), ElementsAre("ééé", "ééé", "é"));
 }
+
+// As on a very large screen.
+TEST(TextLayout, ABoxWiderThanAScreenfulIsFilled) {
+    std::string text;
+    for (int word = 0; word < 1000; ++word) text += "xyz ";
+    const TextLayout layout = layOut(text, {.fontSize = 20, .width = 2 * textReach, .height = 2 * textReach});
+    EXPECT_EQ(layout.fontSize, 20);
+    EXPECT_GT(layout.lines.at(0).width, textReach);
+    EXPECT_EQ(layout.lines.size(), 5U);
+}
+
+// However long a text is, each character is measured only a few times, and what no screen could show is left out.
+TEST(TextLayout, ALongTextCostsAFewMeasurementsOfEachCharacter) {
+    std::string words;
+    for (int word = 0; word < 10000; ++word) words += "word" + std::to_string(word) + ' ';
+    const struct {
+        const char* what;
+        std::string text;
+        TextStyle style;
+    } cases[] = {
+        {"on one line that shrinks", words, {.fontSize = 30, .width = 310, .height = 40, .wrap = false}},
+        {"wrapped in a wide box", words, {.fontSize = 20, .width = 2000}},
+        {"shrinking into a small box", words, {.fontSize = 20, .width = 400, .height = 100}},
+        {"in no box at all", words, {.fontSize = 20}},
+        {"one word of a million letters", std::string(1 << 20, 'x'), {.fontSize = 20, .width = 400, .height = 100}},
+        {"a million blanks", std::string(1 << 20, ' '), {.fontSize = 20, .width = 400, .wrap = false}},
+        {"a million line breaks", std::string(1 << 20, '\n'), {.fontSize = 20, .width = 400, .height = 100}},
+    };
+    for (const auto& [what, text, style] : cases) {
+        std::size_t measured = 0;
+        const TextLayout layout = layOutText(text, style, [&](const std::string& run, int size, bool) {
+            measured += run.size();
+            return characterCount(run) * size / 2;
+        });
+        EXPECT_LE(measured, 8 * text.size()) << what;
+        EXPECT_LE(layout.block.width, textReach) << what;
+        EXPECT_LE(layout.block.height, textReach) << what;
+    }
+}

@@ -1,4 +1,8 @@
+#include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -9,6 +13,15 @@
 namespace {
 
 using ScriptTest = GameTest;
+
+// Runs out of memory in the middle of a routine, as the game might at any step.
+class Greedy : public Component {
+    void start() override { startRoutine(grab()); }
+    Routine grab() {
+        co_await seconds(0.1F);
+        throw std::bad_alloc();
+    }
+};
 
 TEST_F(ScriptTest, AMistakeIsAnsweredAndNeverPasses) {
     for (const char* line :
@@ -31,6 +44,14 @@ TEST_F(ScriptTest, TheSameSeedAndInputGiveTheSamePicture) {
         play("shot " + dataFile(file));
     }
     EXPECT_TRUE(readFile(dataFile("/first.png")).value() == readFile(dataFile("/second.png")).value());
+}
+
+TEST_F(ScriptTest, WhatEscapesTheGameEndsItAndEveryLaterCommandIsAnsweredWithoutIt) {
+    begin();
+    engine().scene().top().addChild("greedy").add<Greedy>();
+    EXPECT_THAT(runCommand(test(), "frames 30").value().json, testing::HasSubstr("bad_alloc"));
+    for (const std::string& line : {std::string("frames 1"), std::string("state"), "shot " + dataFile("/after.png")})
+        EXPECT_THAT(runCommand(test(), line).value().json, testing::HasSubstr("can't go on")) << line;
 }
 
 } // namespace

@@ -42,6 +42,13 @@ for asset in assets.txt scene.bin sprites/index.txt "$title_page" fonts/Quicksan
     harmed scramble "$asset" damaged
 done
 
+# Damage that keeps the size of a file read long after launch, such as a car's picture or a sound, is found at launch.
+zero_start() { { head -c 16 /dev/zero && tail -c +17 "$1"; } >"$2"; }
+car_page=sprites/$(awk '$1 == "@" && $2 ~ /^cars-/ { print $2; exit }' "$assets/sprites/index.txt")
+for asset in assets.txt scene.bin "$car_page" audio/sounds/40.wav; do
+    harmed zero_start "$asset" "$asset is damaged"
+done
+
 # The wave writer without a file to write to is a driver that can't be opened.
 ALSOFT_DRIVERS=wave launch
 [[ $(head -n 1 "$folder/log") == *"no sound device"* ]] || fail "without a sound device it said: $(cat "$folder/log")"

@@ -4,6 +4,7 @@
 #include "playtest/bot/delivery.h"
 #include "playtest/bot/finds.h"
 #include "playtest/bot/menu.h"
+#include "playtest/screen.h"
 #include "town/finds/find_rules.h"
 #include "town/finds/finds.h"
 #include "town/finds/hidden_item.h"
@@ -164,6 +165,26 @@ TEST_F(Finding, TheNoticeLeavesALaterPromptUp) {
     standAt(finds().CurrentHiddenItems[0]->object().position());
     step(300);
     EXPECT_NE(label("AreaWarpParent", "text"), "");
+}
+
+TEST_F(Finding, ByTouchTheBotTakesAnItemWhoseButtonSomeonePassingByTookAway) {
+    options.platform = PlatformKind::Android;
+    arriveOnARun();
+    finds().CreateHiddenItems(true);
+    const HiddenItem& coins = *finds().CurrentHiddenItems[0];
+    const Vec2 place = coins.object().position();
+    standAt(place);
+    courier().face(MoveDirection::up);
+    idlechar& passerBy = bringSomeone(place + Vec2{0, 8});
+    step(2);
+    ASSERT_TRUE(game().chatboxavailable);
+    passerBy.object().setPosition(place + Vec2{0, 200});
+    step(2);
+    ASSERT_FALSE(canClick("SM1", "enterbutton"));
+
+    Bot bot(test());
+    EXPECT_TRUE(pickUpSomething(bot));
+    EXPECT_FALSE(coins.isactive);
 }
 
 TEST_F(Finding, BeginningAGameTakesEverythingOffTheGround) {

@@ -5,6 +5,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "playtest/failure.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -45,9 +49,24 @@ Playtest::~Playtest() = default;
 
 void Playtest::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        runFrame();
+        runGamesOwn(runFrame);
         for (const Sound id : sounds().takePlayed()) recentSounds.push_back(static_cast<int>(id));
         if (afterFrame) afterFrame();
+    }
+}
+
+void Playtest::draw() {
+    runGamesOwn([] { engine().draw(); });
+}
+
+// A step routine that threw is left for dead halfway, and much else may be, so nothing of the game is trusted again.
+void Playtest::runGamesOwn(const std::function<void()>& work) {
+    if (brokeDown) throw Failure("the game can't go on: " + *brokeDown);
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        brokeDown = fmt::format("it failed in frame {} with {}", engine().scene().time().frame, failure.what());
+        throw Failure(*brokeDown);
     }
 }
 

@@ -40,6 +40,12 @@ public:
     // benchmark puts its own here.
     std::function<void()> runFrame;
 
+    // Draws the picture of the present frame.
+    void draw();
+    // Why the game is over, when something escaped from its own work: the game itself would have ended there, so it is
+    // not run any further, and stepping or drawing fails at once.
+    const std::optional<std::string>& breakdown() const { return brokeDown; }
+
     Player& player() { return *hands; }
 
     // What was logged and played since the last forgetRecent.
@@ -51,8 +57,10 @@ public:
 
 private:
     void hear(const std::string& line);
+    void runGamesOwn(const std::function<void()>& work);
 
     std::vector<std::string> missing;
+    std::optional<std::string> brokeDown;
     std::unique_ptr<Game> running;
     std::optional<Player> hands;
 };

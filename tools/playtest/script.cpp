@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "playtest/commands/commands.h"
+#include "playtest/playtest.h"
 
 #include <istream>
 #include <ostream>
@@ -37,6 +38,7 @@ std::optional<Answer> runCommand(Playtest& test, const std::string& line, int li
     Json answer{{"ok", true}};
     std::string error;
     try {
+        if (test.breakdown()) throw Failure("the game can't go on: " + *test.breakdown());
         dispatch(test, arguments, answer);
     } catch (const std::exception& failure) {
         error = (lineNumber > 0 ? "line " + std::to_string(lineNumber) + ": " : "") + failure.what();

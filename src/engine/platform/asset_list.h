@@ -1,11 +1,21 @@
-// The bake lists every asset with its size. Pictures and music are read only when they are first needed, so the game
-// checks the list at launch: a broken installation is then reported at once, and not an hour into a career.
+// The bake lists every asset with its size and checksum. Pictures and sounds are read only when they are first needed,
+// so the game checks the list at launch: a broken installation is then reported at once, and not in the middle of a
+// delivery an hour into a career.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-// From the asset folder. Each line holds a file's size and its path, and "." is the end.
+// From the asset folder. Each line holds a file's size, its checksum in hexadecimal and its path, and the last line is
+// "." with the checksum of all the lines above it.
 inline constexpr const char* assetListFile = "assets.txt";
 
-// Throws AssetError naming the first file that is missing or not of its size.
+std::string assetListLine(std::uintmax_t size, std::uint32_t checksum, std::string_view path);
+// The lines with the line that ends them.
+std::string endedAssetList(std::string lines);
+
+// Throws AssetError naming the list when any line of it is damaged, or else the first file that is missing, not of its
+// size or not of its checksum. Music is checked by its size alone: it is large and streamed, and reading all of it
+// would slow every launch.
 void verifyAssets(const std::string& assetFolder);

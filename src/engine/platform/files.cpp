@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -32,6 +33,17 @@ Descriptor openRegularFile(const std::string& path, std::size_t& size) {
     return file;
 }
 
+// Hands the file over a block at a time until `take` says it has enough. False when a read fails.
+bool readBlocks(const Descriptor& file, const std::function<bool(std::string_view block)>& take) {
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0 || !take({buffer.data(), static_cast<std::size_t>(count)})) return true;
+    }
+}
+
 enum class Reading { Whole, FirstLine };
 
 // A file that grows while it is read is read no further than `largest`.
@@ -39,17 +51,13 @@ std::optional<std::string> readFrom(const Descriptor& file, std::size_t largest,
                                     std::size_t expected = 0) {
     std::string content;
     content.reserve(std::min(expected, largest));
-    std::array<char, 1 << 16> buffer;
-    while (content.size() <= largest) {
-        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
-        if (count == 0) return content;
-        const std::string_view added(buffer.data(), static_cast<std::size_t>(count));
-        content.append(added);
-        if (reading == Reading::FirstLine && added.find_first_of(lineBreaks) != std::string_view::npos) return content;
-    }
-    return std::nullopt;
+    const bool read = readBlocks(file, [&](std::string_view block) {
+        content.append(block);
+        return content.size() <= largest &&
+               (reading == Reading::Whole || block.find_first_of(lineBreaks) == std::string_view::npos);
+    });
+    if (!read || content.size() > largest) return std::nullopt;
+    return content;
 }
 
 bool writeAll(const Descriptor& file, std::string_view content) {
@@ -111,6 +119,15 @@ std::error_code writeToDisk(const std::string& path, std::string_view content) {
 bool fileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take) {
+    std::size_t size = 0;
+    const Descriptor file = openRegularFile(path, size);
+    return file && readBlocks(file, [&](std::string_view block) {
+               take(block);
+               return true;
+           });
 }
 
 std::optional<std::string> readFile(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ inline constexpr std::size_t largestPlayerFile = std::size_t{64} << 20;
 bool fileExists(const std::string& path);
 // Only regular files are read, through links; a pipe, a device or a folder counts as unreadable.
 std::optional<std::string> readFile(const std::string& path);
+// Hands a regular file over a block at a time, and tells whether all of it could be read.
+bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take);
 // Without its line break or a byte-order mark. Reads no further than the first line break, and nothing of a file
 // larger than largestPlayerFile.
 std::optional<std::string> readFirstLine(const std::string& path);

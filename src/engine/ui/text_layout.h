@@ -43,6 +43,11 @@ struct TextLayout {
     bool fits = true;
 };
 
+// No screen shows more of one text than this many pixels across or down, or than its box where that is larger, nor a
+// line of more characters, so what lies further is left out, also of the judgement whether the text fits. A text of any
+// length then costs no more than a screenful.
+inline constexpr int textReach = 4096;
+
 using MeasureText = std::function<int(const std::string& text, int fontSize, bool bold)>;
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, const MeasureText& measure);

@@ -99,8 +99,11 @@ void walkNear(Bot& bot, std::string_view what, Vec2 point, float range) {
 }
 
 void approach(Bot& bot, std::string_view what, Vec2 point, float range, const std::function<bool()>& prompted) {
+    // By touch a prompt is no use without the button that acts on it, which someone passing by may have taken for a
+    // chat and taken away again when they walked on. Going out of range and back brings it back.
+    const auto mayAct = [&] { return prompted() && (!bot.usesTouch() || canClick("SM1", "enterbutton")); };
     // Something else may hold the prompt at the rim of the range, so each try goes farther in.
-    for (float aim = range; !prompted(); aim -= WalkMap::forWalking.spacing) {
+    for (float aim = range; !mayAct(); aim -= WalkMap::forWalking.spacing) {
         if (aim <= 2 * rangeMargin) bot.fail(fmt::format("gets no prompt at {}", what));
         walkTo(bot, what, [=](Vec2 place) { return distance(place, point) > range + rangeMargin; });
         walkNear(bot, what, point, aim);

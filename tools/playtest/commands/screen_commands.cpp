@@ -58,7 +58,7 @@ void resize(const Call& call) {
 }
 
 void shot(const Call& call) {
-    engine().draw();
+    call.test.draw();
     saveScreenshot(call.arguments.word());
 }
 

@@ -46,12 +46,22 @@ bool Bouts::playFrom(const Start& start, int frames) {
         letLoose(bot, frames);
         proveWhole(bot);
     } catch (const std::exception& failure) {
-        engine().draw();
-        static_cast<void>(engine().window().saveScreenshot(inDataFolder("monkey.png")));
+        takePicture();
         throw Failure(fmt::format("bout {}, from {}: {}", finished + 1, start.name, failure.what()));
     }
     ++finished;
     return true;
+}
+
+// Of how a bout ended, if the game can still draw it. Its failure is told either way.
+void Bouts::takePicture() {
+    if (test.breakdown()) return;
+    try {
+        test.draw();
+        static_cast<void>(engine().window().saveScreenshot(inDataFolder("monkey.png")));
+    } catch (const Failure&) {
+        return;
+    }
 }
 
 void Bouts::playFromAnywhere(int frames) {

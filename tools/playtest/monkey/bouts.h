@@ -27,6 +27,7 @@ private:
     void note(const std::string& line);
     void letLoose(Bot& bot, int frames);
     void proveWhole(Bot& bot);
+    void takePicture();
 
     Playtest& test;
     Random random;

@@ -84,7 +84,7 @@ void Monkey::step(int frames) {
     for (; frames > 0 && played < end; --frames) {
         test.step();
         ++played;
-        if (oneIn(framesPerDraw)) engine().draw();
+        if (oneIn(framesPerDraw)) test.draw();
         expectSoundFrame();
         while (!releases.empty() && releases.begin()->first <= played) releases.extract(releases.begin()).mapped()();
     }

@@ -5,6 +5,7 @@
 #include "core/util/debug_log.h"
 #include "core/values.h"
 #include "delivery/orders/stacked_offer.h"
+#include "interface/input/controls.h"
 
 void Dispatcher::update() {
     if (inDevelopment()) actOnDevelopmentKeys();
@@ -13,7 +14,7 @@ void Dispatcher::update() {
 
 void Dispatcher::ControlProcess() {
     if (values.IgnoreInput) return;
-    controls().updateLatches();
+    feature<Controls>().updateLatches();
     // It reads its own answer, and the press must not also open a door behind it.
     if (stackedOffer().isShown()) return;
     if (untilOneEnds({settingsSection, titleSection, nameEntrySection, menuSection, overlaySection, walkingSection,

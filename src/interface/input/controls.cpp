@@ -55,6 +55,11 @@ void ControlProfile::updateLatches() {
         if (!isHeld(static_cast<Action>(i))) ButtonDownRecord[i] = true;
 }
 
+void Controls::updateLatches() {
+    ControlSet1.updateLatches();
+    ControlSet2.updateLatches();
+}
+
 void Controls::create() {
     ControlSet1.ControlProfileNormal();
     ControlSet2.ControlProfileSwitch();

@@ -24,7 +24,7 @@ public:
     // Held, or tapped too briefly to be seen held.
     bool isDown(Action action) const { return isHeld(action) || wasPressed(action); }
 
-    // Arms the latches of released actions. Only the dispatcher calls it.
+    // Arms the latches of released actions. Only Controls calls it.
     void updateLatches();
     const InputAction& binding(Action action) const { return bindings[static_cast<int>(action)]; }
 
@@ -40,6 +40,9 @@ public:
     bool switchcontrollermode = false;
 
     ControlProfile& CC() { return switchcontrollermode ? ControlSet2 : ControlSet1; }
+    // In both profiles: one put aside while an action was held must not still hold that press spent when it comes
+    // back, or the first press after it would go unseen. Only the dispatcher calls it.
+    void updateLatches();
 
 private:
     void create() override;

@@ -26,8 +26,8 @@ await "the window" window_is 1280x720
 colours=$(od -An -tx4 -w4 "$screen" | sort -u | wc -l)
 ((colours > 100)) || fail "the title has only $colours colours"
 
-# Start, and then round the key grid to accept an empty name.
-press_on_title z Up Left z
+# Start, and accept an empty name in the text field: the neighbourhood gets a name of its own.
+press_on_title z Return
 # From here on Z agrees to everything and turns every page, and C opens the order screen.
 await "the end of the first-day scene" saved_after '"StoryLevel":1' z
 # The next save comes when the courier sets off, and holds the answers to offers.

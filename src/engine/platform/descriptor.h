@@ -1,9 +1,13 @@
 // An open file of the system's own, closed when it goes.
 #pragma once
 
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <utility>
+
+// The mode of the files that the game makes: its player's to change, everyone's to read.
+inline constexpr mode_t readableByAll = 0644;
 
 class Descriptor {
 public:

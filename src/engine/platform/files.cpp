@@ -11,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -94,7 +93,6 @@ bool isTemporaryName(std::string_view name) {
 Descriptor createTemporary(const std::string& path, std::string& name) {
     static std::atomic<unsigned> written = 0;
     constexpr int attempts = 1000;
-    constexpr mode_t readableByAll = 0644;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         name = temporaryName(path, written++);
         Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, readableByAll));

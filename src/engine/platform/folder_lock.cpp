@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr mode_t readableByAll = 0644;
-
 Descriptor openLockFile(const std::string& path) {
     Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, readableByAll));
     // A lock can be taken through a file that is only readable, as in a folder made read-only.

@@ -1,6 +1,7 @@
-// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza, every house
-// front of a neighbourhood and, at home, the courier's own door and every plot for sale, the player holds the key
-// toward the door and turns at most twice, on a way that they can see has room. Each time a held key makes no headway
+// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza, every sign and
+// house front of a neighbourhood and, at home, the courier's own door and every plot for sale, back to the car, and
+// from each of those to the next, the player holds the key toward the goal and turns at most twice, on a way that
+// they can see has room. Each time a held key makes no headway
 // counts as a stop, and the town should have none.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
@@ -29,7 +30,8 @@ constexpr float gridStep = 4;
 // Frames without headway before the player gives up on a held key.
 constexpr int patience = 4;
 
-struct Door {
+// Where the player walks to.
+struct Goal {
     std::string name;
     // Where a player aims for: in front of it, clear of its wall.
     Vec2 aim;
@@ -124,6 +126,8 @@ struct Plan {
     std::vector<Vec2> corners;
     // What stands too close to the way, when it is narrow.
     std::vector<Rect> squeezedBy;
+    // Whether the player can see the way through at all.
+    bool clear = true;
 };
 
 Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
@@ -143,10 +147,13 @@ Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
         return walked;
     };
     const std::vector<Vec2>& best = *std::ranges::max_element(ways, {}, clearStretch);
-    return {best, view.inTheWay(start, best, leeway)};
+    return {best, view.inTheWay(start, best, leeway), false};
 }
 
-class StraightWalks : public TownTest {
+// Every area with somewhere to walk to, by name.
+const char* const walkedAreas[] = {"Plaza0", "Plaza1", "Plaza2", "NH0", "NH1", "NH2", "NH3", "NH4", "MainNeighborhood"};
+
+class StraightWalks : public TownTest, public testing::WithParamInterface<const char*> {
 protected:
     struct Stop {
         std::string walk;
@@ -162,48 +169,72 @@ protected:
 
     void TearDown() override { bot.reset(); }
 
-    void walkFromEverySpot(restholder& area, const std::vector<Door>& doors) {
-        SCOPED_TRACE(area.name);
+    // From the car to every goal and back, with the car at each of its spots in turn.
+    void walkToAndFromTheCar(restholder& area, const std::vector<Goal>& goals) {
         for (arrivalspot* spot : area.ArrivalSpots) {
-            areas().SetInteriorActive(area.name, false, "");
-            for (arrivalspot* other : area.ArrivalSpots) other->TurnOff();
-            spot->TurnOn("FT");
+            parkAt(area, *spot);
             const Vec2 start = spot->MCLocation->position();
-            for (const Door& door : doors) {
-                standAt(start);
-                walk(area, fmt::format("{} of {} from the car at {}", door.name, area.name, placeIn(area, start)),
-                     start, door);
+            const std::string car = fmt::format("the car at {}", placeIn(area, start));
+            for (const Goal& goal : goals) {
+                walk(area, fmt::format("{} of {} from {}", goal.name, area.name, car), start, goal);
+                walk(area, fmt::format("{} of {} from {}", car, area.name, goal.name), goal.aim, carAt(*spot));
             }
         }
     }
 
-    void walk(const restholder& area, const std::string& name, Vec2 start, const Door& door) {
-        ++walks;
+    // From each of one set of goals to each of the other, as a player who goes on from one to the next. Where no way
+    // of two turns is seen, such as from one pier to another, the player winds round and the walk isn't counted.
+    void walkBetween(restholder& area, const std::vector<Goal>& starts, const std::vector<Goal>& goals) {
+        for (const Goal& from : starts)
+            for (const Goal& to : goals)
+                if (&from != &to)
+                    walk(area, fmt::format("{} of {} from {}", to.name, area.name, from.name), from.aim, to,
+                         Winding::seenAndLeft);
+    }
+
+    void parkAt(restholder& area, arrivalspot& spot) {
+        areas().SetInteriorActive(area.name, false, "");
+        for (arrivalspot* other : area.ArrivalSpots) other->TurnOff();
+        spot.TurnOn("FT");
+    }
+
+    enum class Winding { tried, seenAndLeft };
+
+    void walk(const restholder& area, const std::string& name, Vec2 start, const Goal& goal,
+              Winding winding = Winding::tried) {
+        standAt(start);
         const Rect region = area.bounds().value();
-        const Plan way = plan(View(region), start, door.aim, region);
+        const Plan way = plan(View(region), start, goal.aim, region);
+        if (!way.clear && winding == Winding::seenAndLeft) {
+            ++windingWalks;
+            return;
+        }
+        ++walks;
         if (!way.squeezedBy.empty()) {
             const Vec2 tooClose = way.squeezedBy.front().center();
-            tight.push_back(fmt::format("{}, beside what stands at {}", name, placeIn(area, tooClose)));
+            const Object* what = engine().scene().physics().lineCast(tooClose, tooClose, Layer::Walls);
+            tight.push_back(fmt::format("{}, beside {}", name,
+                                        what ? nameOf(*what, area) : "what stands at " + placeIn(area, tooClose)));
         }
         for (const Vec2 corner : way.corners) {
             const MoveDirection heading = headingFrom(courier().position(), corner);
             holdDirection(*bot, heading);
-            for (int stalled = 0; !door.reached() && left(corner, heading) > courier().speed() / 2;) {
+            for (int stalled = 0; !goal.reached() && left(corner, heading) > courier().speed() / 2;) {
                 const Vec2 before = courier().position();
                 step();
                 stalled = courier().position() == before ? stalled + 1 : 0;
                 if (stalled == patience) return stopped(area, name, heading);
             }
-            if (door.reached()) break;
+            if (goal.reached()) break;
         }
         holdDirection(*bot, MoveDirection::none);
         step();
-        if (!door.reached()) missed.push_back(name);
+        if (!goal.reached()) missed.push_back(name);
     }
 
     // Every door that offers to be gone through.
-    static std::vector<Door> doorsOf(const restholder& area) {
-        std::vector<Door> doors;
+    static std::vector<Goal> doorsOf(const restholder& area) {
+        std::vector<Goal> doors;
         for (const AreaWarp* warp : area.Positions)
             if (!warp->MarkerOnly)
                 doors.push_back({"the door " + warp->idname, warp->position() + Vec2{0, -10},
@@ -211,23 +242,29 @@ protected:
         return doors;
     }
 
-    static std::vector<Door> plotsForSale(const restholder& home) {
-        std::vector<Door> doors;
+    static std::vector<Goal> plotsForSale(const restholder& home) {
+        std::vector<Goal> forSale;
         for (const forsalesign* plot : home.LandForSale)
             if (!plot->HasBeenPurchased)
-                doors.push_back({"the plot " + plot->UniqueLandID, plot->sign().position() + Vec2{0, -10},
-                                 [plot] { return game().buylandclose && plots().landsaleactive == plot; }});
-        return doors;
+                forSale.push_back({"the plot " + plot->UniqueLandID, plot->sign().position() + Vec2{0, -10},
+                                   [plot] { return game().buylandclose && plots().landsaleactive == plot; }});
+        return forSale;
     }
 
-    static std::vector<Door> houseFronts(const restholder& neighbourhood) {
-        std::vector<Door> doors;
-        for (const DHStreetSign* sign : neighbourhood.StreetSigns)
-            for (const DHDropOff* front : sign->DropOffSpots)
-                doors.push_back({"the house at " + placeIn(neighbourhood, front->object().position()),
-                                 front->object().position() + Vec2{0, -12},
-                                 [front] { return addresses().house() == front; }});
-        return doors;
+    // A street's sign, where it is read from in front, then its house fronts.
+    static std::vector<Goal> street(const restholder& neighbourhood, const DHStreetSign& sign) {
+        std::vector<Goal> goals{{"the sign at " + placeIn(neighbourhood, sign.object().position()),
+                                 sign.object().position() + Vec2{0, -10}, [&sign] { return sign.isInReach(); }}};
+        for (const DHDropOff* front : sign.DropOffSpots)
+            goals.push_back({"the house at " + placeIn(neighbourhood, front->object().position()),
+                             front->object().position() + Vec2{0, -12},
+                             [front] { return addresses().house() == front; }});
+        return goals;
+    }
+
+    static Goal carAt(const arrivalspot& spot) {
+        return {"the car", spot.MCLocation->position(),
+                [&spot] { return courier().distanceTo(spot.object()) < spot.detectrange; }};
     }
 
     void report() const {
@@ -238,8 +275,9 @@ protected:
         }
         for (const std::string& name : tight) fmt::print("no roomy way to {}\n", name);
         for (const std::string& name : missed) fmt::print("never got to {}\n", name);
-        fmt::print("{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way\n", walks,
-                   stops.size(), bySomeoneWalking, tight.size());
+        fmt::print("{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way; {} left "
+                   "for winding ways\n",
+                   walks, stops.size(), bySomeoneWalking, tight.size(), windingWalks);
     }
 
     std::size_t stopsByScenery() const {
@@ -248,6 +286,7 @@ protected:
 
     std::optional<Bot> bot;
     int walks = 0;
+    int windingWalks = 0;
     std::vector<Stop> stops;
     std::vector<std::string> tight;
     std::vector<std::string> missed;
@@ -275,21 +314,32 @@ private:
     }
 };
 
-TEST_F(StraightWalks, FromTheCarToEveryDoorOfTheTown) {
-    for (PlazaHolder* plaza : areas().AllRestPlazas) {
-        restholder& area = *plaza->object().get<restholder>();
-        walkFromEverySpot(area, doorsOf(area));
+// A plaza's restaurant doors, a neighbourhood's streets, and at home the courier's own door and every plot for sale,
+// where the car stands on the road.
+TEST_P(StraightWalks, ToEveryDoorFromTheCarAndFromEachOther) {
+    restholder& area = *areas().find(GetParam());
+    if (!area.StreetSigns.empty()) {
+        for (const DHStreetSign* sign : area.StreetSigns) {
+            const std::vector<Goal> goals = street(area, *sign);
+            walkToAndFromTheCar(area, goals);
+            walkBetween(area, goals, goals);
+        }
+    } else {
+        const std::vector<Goal> doors = doorsOf(area);
+        walkToAndFromTheCar(area, doors);
+        walkBetween(area, doors, doors);
+        // At home, the plots are walked to from the car and the front door, and back.
+        const std::vector<Goal> plots = plotsForSale(area);
+        walkToAndFromTheCar(area, plots);
+        walkBetween(area, doors, plots);
+        walkBetween(area, plots, doors);
     }
-    for (restholder* neighbourhood : areas().AllNH) walkFromEverySpot(*neighbourhood, houseFronts(*neighbourhood));
-    // At home the car stands on the road, from which the courier's own door and every plot for sale are walked to.
-    restholder& home = *areas().find(AreaName::Home);
-    std::vector<Door> homeDoors = doorsOf(home);
-    std::ranges::move(plotsForSale(home), std::back_inserter(homeDoors));
-    walkFromEverySpot(home, homeDoors);
     report();
     EXPECT_EQ(stopsByScenery(), 0U);
     EXPECT_TRUE(tight.empty());
     EXPECT_TRUE(missed.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Town, StraightWalks, testing::ValuesIn(walkedAreas));
 
 } // namespace

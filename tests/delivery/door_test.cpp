@@ -95,6 +95,15 @@ TEST_F(RunTest, LettersComeWhenTheirCountdownsRunOut) {
     EXPECT_EQ(save().DadNote, 0);
 }
 
+TEST_F(RunTest, BackInTheLivingRoomAfterARunTheRoomsTipShowsAsWhenWalkingIn) {
+    begin();
+    play("bot deliver");
+    const std::string shown = label("TopPanel", "tiptext");
+    EXPECT_NE(shown, "");
+    play("bot goto MainNeighborhood\nbot goto MCHouse_0_F1");
+    EXPECT_EQ(label("TopPanel", "tiptext"), shown);
+}
+
 // From every restaurant, and from every plaza to every neighbourhood, on short and long roads, with the tightest
 // deadlines that are ever drawn for them.
 TEST_F(RunTest, ADirectCourierIsOnTimeEverywhereWithTheFirstCar) {

@@ -17,13 +17,18 @@ protected:
         EXPECT_EQ(label("SM1", "entertext"), texts().FindText(captionKey));
     }
 
-    void passBy() {
+    idlechar& stopInFront() {
         idlechar& someone = *areas().ActiveInterior->MyIdleChars.at(0);
         someone.CanWander = false;
         someone.TryActivate(true);
         courier().face(MoveDirection::up);
         someone.object().setPosition(courier().position() + Vec2{0, 8});
         step(2);
+        return someone;
+    }
+
+    void passBy() {
+        idlechar& someone = stopInFront();
         ASSERT_TRUE(game().chatboxavailable);
         expectOffered("talk");
 
@@ -51,6 +56,25 @@ TEST_F(PasserBy, LeavesTheButtonToTheCar) {
     expectOffered("startdrving2");
     passBy();
     expectOffered("startdrving2");
+}
+
+TEST_F(PasserBy, TheMenuStaysShutWhileTheyTalkOnTheCustomersStreet) {
+    begin();
+    playUntilOnFootIn(gamestate::dropoff);
+    stopInFront();
+    ASSERT_TRUE(game().chatboxavailable);
+    play("key Z");
+    stepUntil([] { return game().TextDialogueOpen && !values.IgnoreInput; });
+    play("key Escape\nframes 2");
+    EXPECT_FALSE(game().MainMenuOpen);
+
+    for (int page = 0; page < 5 && game().TextDialogueOpen; ++page) {
+        play("key Z");
+        stepUntil([] { return !values.IgnoreInput; });
+    }
+    ASSERT_FALSE(game().TextDialogueOpen);
+    play("key Escape\nframes 2");
+    EXPECT_TRUE(game().MainMenuOpen);
 }
 
 } // namespace

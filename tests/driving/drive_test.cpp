@@ -2,11 +2,13 @@
 #include "driving/drive/car_world_char.h"
 #include "driving/drive/drive.h"
 #include "driving/drive/drive_transfers.h"
+#include "driving/drive/roadside_scenery.h"
 #include "driving/traffic/collisions.h"
 #include "driving/traffic/drive_obstacle.h"
 #include "driving/traffic/traffic.h"
 #include "driving/turbo/turbo.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/driving.h"
@@ -14,6 +16,9 @@
 #include "town/areas/areas.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -46,6 +51,18 @@ protected:
     static DriveObstacle& putAhead(const char* name, float distance) {
         const Vec2 place = car().position() + Vec2{distance, 0};
         return *traffic().spawn(*engine().scene().findTemplate(name), place).get<DriveObstacle>();
+    }
+
+    // What stands by the road that is driven: each thing's sprite, and how far from the road's start it stands.
+    static std::multiset<std::pair<std::string, float>> roadsideInView() {
+        std::multiset<std::pair<std::string, float>> seen;
+        for (const RoadsideScenery* roadside : areas().ActiveInterior->object().collect<RoadsideScenery>()) {
+            const float start = roadside->object().position().x;
+            for (const auto& thing : roadside->object().children())
+                if (const SpriteRenderer* look = thing->get<SpriteRenderer>(); look && look->sprite())
+                    seen.emplace(look->sprite()->name, thing->position().x - start);
+        }
+        return seen;
     }
 
     static CarWorldChar& car() { return *drive().MainWorldCar; }
@@ -132,6 +149,23 @@ TEST_F(Driving, AHitAtTheFinishDoesNotLetTheCourierWalkOffInTheDark) {
     putAhead("car_slow", 44);
     stepUntil([] { return values.GameState == gamestate::dropoff; });
     EXPECT_TRUE(values.IgnoreInput);
+}
+
+TEST_F(Driving, ADriveOnARoadDrivenBeforeOpensOnAnotherStretchOfItsRoadside) {
+    begin();
+    std::map<int, std::multiset<std::pair<std::string, float>>> openings;
+    for (int drive = 0; drive < 6; ++drive) {
+        play("bot until /GameState \"driving\"\nframes 2");
+        const auto opening = roadsideInView();
+        ASSERT_FALSE(opening.empty());
+        const auto [earlier, firstTime] = openings.try_emplace(order().RoadTarget, opening);
+        if (!firstTime) {
+            EXPECT_NE(opening, earlier->second);
+            return;
+        }
+        play("bot until /GameState \"dropoff\"");
+    }
+    FAIL() << "no road was driven twice";
 }
 
 class EveryRoad : public Driving, public testing::WithParamInterface<int> {};

@@ -74,6 +74,14 @@ TEST_F(Roadside, MakesWhatIsNearTheCameraOnceAndComesRoundAfterItsLength) {
                 UnorderedElementsAre(Pair("c", Vec2{2650, 10}), Pair("d", Vec2{2900, 15}), Pair("a", Vec2{3100, 0})));
 }
 
+TEST_F(Roadside, OpensWhereItIsToldAndComesRoundFromThere) {
+    madeWithTheCameraAt(0);
+    scene.findActive("road")->get<RoadsideScenery>()->openAt(2500);
+    EXPECT_THAT(madeWithTheCameraAt(0), UnorderedElementsAre(Pair("c", Vec2{150, 10}), Pair("d", Vec2{400, 15})));
+    EXPECT_THAT(madeWithTheCameraAt(600),
+                UnorderedElementsAre(Pair("c", Vec2{150, 10}), Pair("d", Vec2{400, 15}), Pair("a", Vec2{600, 0})));
+}
+
 TEST_F(Roadside, KeepsNothingMadeWhileSwitchedOff) {
     madeWithTheCameraAt(1500);
     Object& road = *scene.findActive("road");

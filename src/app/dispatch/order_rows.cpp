@@ -33,7 +33,8 @@ Pass doorAnswerRow() {
 }
 
 Pass openMenuRow() {
-    if (game().MainMenuOpen || game().dhcssection || !game().CanOpenMenu || !pressedOnce(StartButton))
+    if (game().MainMenuOpen || game().dhcssection || someoneIsSpeaking() || !game().CanOpenMenu ||
+        !pressedOnce(StartButton))
         return Pass::GoesOn;
     courier().StopMove();
     clickHandlers().call("MM1Open");

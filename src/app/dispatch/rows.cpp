@@ -1,5 +1,6 @@
 #include "app/dispatch/rows.h"
 
+#include "core/maingame.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
@@ -13,6 +14,10 @@ Pass untilOneEnds(std::initializer_list<Pass (*)()> blocks) {
 
 bool keyDown(Key key) {
     return engine().input().wasPressed(key);
+}
+
+bool someoneIsSpeaking() {
+    return game().dialoguelargevisible || game().TextDialogueOpen;
 }
 
 bool scrollOn(std::initializer_list<Action> directions, ControllerSelectParent& group) {

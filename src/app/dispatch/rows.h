@@ -27,6 +27,9 @@ bool pressedNow(Actions... actions) {
 
 bool keyDown(Key key);
 
+// A chat or a story's words are on the screen, and what the courier does on foot waits for them.
+bool someoneIsSpeaking();
+
 // Up scrolls the group back and Down forward, asked in the order given. True when either was pressed.
 bool scrollOn(std::initializer_list<Action> directions, ControllerSelectParent& group);
 // The 3 of a selected option "loadbox3"; empty for an option that isn't this prefix and a number.

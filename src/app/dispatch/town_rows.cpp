@@ -16,10 +16,6 @@ namespace {
 
 using enum Action;
 
-bool someoneIsSpeaking() {
-    return game().dialoguelargevisible || game().TextDialogueOpen;
-}
-
 Pass interactRow() {
     if (!game().HasActiveAreaWarp || !pressedNow(Confirm)) return Pass::GoesOn;
     buildMode().EnableNHC(true);

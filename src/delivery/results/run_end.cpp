@@ -64,6 +64,8 @@ void arriveHome() {
     areas().SetInteriorActive(AreaName::GroundFloor, true, "center");
     game().TimeTick(minutesToGetHome);
     topPanel().UpdateTopPanel();
+    // The tip was put away at the customer's door, and the way home passes no warp that would show it again.
+    topPanel().TipBoxAdjust(false);
     showMainButtons(true);
     courier().LockMovement = false;
     game().orderbuttonenabled = game().custumbuttonenabled = true;

@@ -8,11 +8,13 @@
 #include "driving/drive/drive_pause.h"
 #include "driving/drive/drive_transfers.h"
 #include "driving/drive/driver.h"
+#include "driving/drive/roadside_scenery.h"
 #include "driving/traffic/collisions.h"
 #include "driving/traffic/traffic.h"
 #include "driving/turbo/turbo.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "interface/input/controls.h"
@@ -29,6 +31,12 @@ void logChange(std::string_view before, float from, std::string_view after, floa
 
     DevelopmentLog(fmt::format("{}{}", before, from), LogLevel::System);
     DevelopmentLog(fmt::format("{}{}", after, to), LogLevel::System);
+}
+
+// So that a road driven again and again doesn't open on the same stretch each time.
+void openRoadsideAnywhere() {
+    for (RoadsideScenery* roadside : areas().ActiveInterior->object().collectEvenInactive<RoadsideScenery>())
+        roadside->openAt(chance().range(0.0F, roadside->length()));
 }
 
 void withdrawStackedOffers() {
@@ -66,6 +74,7 @@ void Drive::StartToDrive() {
     collisions().reset();
     withdrawStackedOffers();
     placeCar();
+    openRoadsideAnywhere();
     pages().ChangeButtonVisible("DriveControl", "openmenu", true);
 
     profile = DriveProfile::of(*game().OrderActiveCar(), save());

@@ -81,7 +81,14 @@ void RoadsideScenery::lateUpdate() {
     layBetween(middle - reach, middle + reach);
 }
 
-void RoadsideScenery::onDisable() {
+void RoadsideScenery::openAt(float along) {
+    opening = std::fmod(along, laidLength);
+    if (opening < 0) opening += laidLength;
+    letGoOfAll();
+    arrangedAround.reset();
+}
+
+void RoadsideScenery::letGoOfAll() {
     for (const Laid& made : laid)
         if (made.object) made.object->discard();
     laid.clear();
@@ -93,10 +100,10 @@ void RoadsideScenery::layBetween(float left, float right) {
         if (made.object) made.object->discard();
         return true;
     });
-    const float origin = object().position().x;
-    for (int lap = static_cast<int>(std::floor((left - origin) / laidLength)); lap * laidLength + origin <= right;
+    const float roadStart = origin();
+    for (int lap = static_cast<int>(std::floor((left - roadStart) / laidLength)); lap * laidLength + roadStart <= right;
          ++lap) {
-        const float start = origin + static_cast<float>(lap) * laidLength;
+        const float start = roadStart + static_cast<float>(lap) * laidLength;
         const auto first = std::ranges::lower_bound(all, left - start, {}, alongTheRoad);
         const auto last = std::ranges::upper_bound(all, right - start, {}, alongTheRoad);
         for (auto thing = first; thing != last; ++thing) {
@@ -107,13 +114,18 @@ void RoadsideScenery::layBetween(float left, float right) {
     }
 }
 
+float RoadsideScenery::origin() const {
+    return object().position().x - opening;
+}
+
 bool RoadsideScenery::isBetween(const Laid& made, float left, float right) const {
-    const float x = object().position().x + static_cast<float>(made.lap) * laidLength + all[made.thing].place.x;
+    const float x = origin() + static_cast<float>(made.lap) * laidLength + all[made.thing].place.x;
     return x >= left && x <= right;
 }
 
 void RoadsideScenery::lay(std::size_t thing, int lap) {
     Object& made = scene().build(all[thing].description, object());
-    made.setLocalPosition(made.localPosition() + all[thing].groupAt + Vec2{static_cast<float>(lap) * laidLength, 0});
+    const float lapStart = static_cast<float>(lap) * laidLength - opening;
+    made.setLocalPosition(made.localPosition() + all[thing].groupAt + Vec2{lapStart, 0});
     laid.push_back({thing, lap, &made});
 }

@@ -60,4 +60,10 @@ TEST_F(PanelsInSight, TheyFadeOverTheDoorInReachAndNotElsewhere) {
     walkUpTo(*doors.back());
     EXPECT_LT(alphaOf("OrderWidget1"), 0.5);
     EXPECT_LT(alphaOf("GPSWidget"), 0.5);
+    EXPECT_EQ(alphaOf("tipbg"), 1);
+
+    // At the left-hand end the first restaurant lies under the tip.
+    walkUpTo(*doors.front());
+    EXPECT_LT(alphaOf("tipbg"), 0.5);
+    EXPECT_EQ(alphaOf("OrderWidget1"), 1);
 }

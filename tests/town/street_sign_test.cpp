@@ -1,4 +1,5 @@
 #include "town/addresses/street.h"
+#include "town/gps/in_reach.h"
 #include "town_test.h"
 
 #include <fmt/core.h>
@@ -47,6 +48,21 @@ TEST_F(StreetSign, ItIsReadFromBesideOrInFrontAndHidesTheCourierOnlyFromBehind) 
         EXPECT_EQ(game().DHSignIsClose, way.inReach) << where;
         EXPECT_EQ(courier().MySprite->order() > sign.order(), way.courierInFront) << where;
     }
+}
+
+// The panels fade over what is in reach, and for a sign that is its post and board, not the houses down its street.
+TEST_F(StreetSign, InReachItIsKeptInSightAloneWithoutItsHouses) {
+    beginFreely();
+    const DHStreetSign& street = streetOnEmptyLand();
+    standAt(emptyLand + Vec2{-30, 0});
+    play("key Right down\nframes 30\nkey Right up");
+    ASSERT_TRUE(street.isInReach());
+    const Rect sign = street.object().child("sign")->get<SpriteRenderer>()->bounds();
+    const std::vector<Rect> kept = picturesInReach();
+    ASSERT_FALSE(kept.empty());
+    for (const Rect& picture : kept)
+        EXPECT_TRUE(sign.grown(Vec2{1, 1}).contains(picture.center()))
+            << picture.center().x << ", " << picture.center().y;
 }
 
 } // namespace

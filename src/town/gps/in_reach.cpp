@@ -17,11 +17,17 @@ void addPicture(std::vector<Rect>& pictures, const Object* object) {
     if (sprite && sprite->isEnabled() && object->isActiveInScene()) pictures.push_back(sprite->bounds());
 }
 
-// A door is seen by the building it leads into, a street sign by its post, a house front by its house.
+// A door is seen by the building it leads into, a house front by its house, a pick-up by what it lies at.
 void addThing(std::vector<Rect>& pictures, const Object& thing) {
     addPicture(pictures, &thing);
     addPicture(pictures, thing.parent());
     for (const auto& part : thing.children()) addPicture(pictures, part.get());
+}
+
+// A street sign by its post and board alone: the street's houses hang from it too.
+void addSign(std::vector<Rect>& pictures, const DHStreetSign& sign) {
+    addPicture(pictures, &sign.object());
+    addPicture(pictures, sign.object().child("sign"));
 }
 
 } // namespace
@@ -33,7 +39,7 @@ std::vector<Rect> picturesInReach() {
     if (const AreaWarp* door = areaMoves().promptingWarp(); door && game().HasActiveAreaWarp)
         addThing(pictures, door->object());
     for (const DHStreetSign* sign : area->StreetSigns) {
-        if (sign->isInReach()) addThing(pictures, sign->object());
+        if (sign->isInReach()) addSign(pictures, *sign);
         for (const DHDropOff* front : sign->DropOffSpots)
             if (front->isInReach()) addThing(pictures, front->object());
     }

@@ -36,7 +36,14 @@ struct Goal {
     // Where a player aims for: in front of it, clear of its wall.
     Vec2 aim;
     std::function<bool()> reached;
+    // What it stands in, such as a sign's post, which a player coming from behind walks round close by.
+    const Object* body = nullptr;
 };
+
+const Object* standingIn(const Rect& wall) {
+    const Vec2 middle = wall.center();
+    return engine().scene().physics().lineCast(middle, middle, Layer::Walls);
+}
 
 std::string placeIn(const restholder& area, Vec2 point) {
     const Vec2 at = point - area.object().position();
@@ -189,7 +196,7 @@ protected:
             for (const Goal& to : goals)
                 if (&from != &to)
                     walk(area, fmt::format("{} of {} from {}", to.name, area.name, from.name), from.aim, to,
-                         Winding::seenAndLeft);
+                         Winding::seenAndLeft, from.body);
     }
 
     void parkAt(restholder& area, arrivalspot& spot) {
@@ -201,18 +208,22 @@ protected:
     enum class Winding { tried, seenAndLeft };
 
     void walk(const restholder& area, const std::string& name, Vec2 start, const Goal& goal,
-              Winding winding = Winding::tried) {
+              Winding winding = Winding::tried, const Object* leaving = nullptr) {
         standAt(start);
         const Rect region = area.bounds().value();
-        const Plan way = plan(View(region), start, goal.aim, region);
+        Plan way = plan(View(region), start, goal.aim, region);
         if (!way.clear && winding == Winding::seenAndLeft) {
             ++windingWalks;
             return;
         }
         ++walks;
+        std::erase_if(way.squeezedBy, [&](const Rect& wall) {
+            const Object* what = standingIn(wall);
+            return what && (what == goal.body || what == leaving);
+        });
         if (!way.squeezedBy.empty()) {
             const Vec2 tooClose = way.squeezedBy.front().center();
-            const Object* what = engine().scene().physics().lineCast(tooClose, tooClose, Layer::Walls);
+            const Object* what = standingIn(way.squeezedBy.front());
             tight.push_back(fmt::format("{}, beside {}", name,
                                         what ? nameOf(*what, area) : "what stands at " + placeIn(area, tooClose)));
         }
@@ -254,7 +265,8 @@ protected:
     // A street's sign, where it is read from in front, then its house fronts.
     static std::vector<Goal> street(const restholder& neighbourhood, const DHStreetSign& sign) {
         std::vector<Goal> goals{{"the sign at " + placeIn(neighbourhood, sign.object().position()),
-                                 sign.object().position() + Vec2{0, -10}, [&sign] { return sign.isInReach(); }}};
+                                 sign.object().position() + Vec2{0, -10}, [&sign] { return sign.isInReach(); },
+                                 sign.object().child("sign")}};
         for (const DHDropOff* front : sign.DropOffSpots)
             goals.push_back({"the house at " + placeIn(neighbourhood, front->object().position()),
                              front->object().position() + Vec2{0, -12},
@@ -319,11 +331,15 @@ private:
 TEST_P(StraightWalks, ToEveryDoorFromTheCarAndFromEachOther) {
     restholder& area = *areas().find(GetParam());
     if (!area.StreetSigns.empty()) {
+        std::vector<Goal> signs;
         for (const DHStreetSign* sign : area.StreetSigns) {
             const std::vector<Goal> goals = street(area, *sign);
             walkToAndFromTheCar(area, goals);
             walkBetween(area, goals, goals);
+            signs.push_back(goals.front());
         }
+        // A player reads one sign after another until one covers the house number.
+        walkBetween(area, signs, signs);
     } else {
         const std::vector<Goal> doors = doorsOf(area);
         walkToAndFromTheCar(area, doors);

@@ -8,6 +8,8 @@
 #include "support/game_test.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
+#include "town/areas/arrivalspot.h"
+#include "town/gps/in_reach.h"
 
 #include <algorithm>
 
@@ -66,4 +68,17 @@ TEST_F(PanelsInSight, TheyFadeOverTheDoorInReachAndNotElsewhere) {
     walkUpTo(*doors.front());
     EXPECT_LT(alphaOf("tipbg"), 0.5);
     EXPECT_EQ(alphaOf("OrderWidget1"), 1);
+}
+
+// Back at the car with the food, the car is what the player walks to.
+TEST_F(PanelsInSight, TheCarThatOffersToDriveOffIsKeptInSight) {
+    arriveInPlaza();
+    Bot bot(test());
+    const auto atTheCar = [] {
+        const arrivalspot* spot = areas().ActiveInterior->OrderArrival;
+        return spot && spot->ReturnToCarClose;
+    };
+    if (!bot.playUntil(atTheCar, [&] { deliver(bot); })) bot.fail("never came back to the car");
+    const Rect car = areas().ActiveInterior->OrderArrival->car().bounds();
+    EXPECT_TRUE(std::ranges::any_of(picturesInReach(), [&](const Rect& picture) { return picture == car; }));
 }

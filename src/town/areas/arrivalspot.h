@@ -22,6 +22,8 @@ public:
 
     // For laying out scenes.
     void NewRestAdjust();
+    // The car as it stands here, when it is parked here.
+    const SpriteRenderer& car() const { return *CarPosition; }
 
 private:
     void configure(Fields& fields) override;

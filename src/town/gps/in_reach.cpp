@@ -7,6 +7,7 @@
 #include "town/areas/area_moves.h"
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
+#include "town/areas/arrivalspot.h"
 #include "town/finds/hidden_item.h"
 
 namespace {
@@ -43,6 +44,8 @@ std::vector<Rect> picturesInReach() {
         for (const DHDropOff* front : sign->DropOffSpots)
             if (front->isInReach()) addThing(pictures, front->object());
     }
+    for (const arrivalspot* spot : area->ArrivalSpots)
+        if (spot->ReturnToCarClose) addPicture(pictures, &spot->car().object());
     for (const HiddenItem* spot : area->pickUpSpots())
         if (spot->isactive && spot->hasbeenclose) addThing(pictures, spot->object());
     return pictures;

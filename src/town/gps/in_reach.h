@@ -1,5 +1,6 @@
-// What the player is about to use: the door whose prompt is up, the street sign and house front in reading reach, and
-// the pick-up at the courier's feet. Panels over the world keep these in sight, as they do the courier.
+// What the player is about to use: the door whose prompt is up, the street sign and house front in reading reach, the
+// car that offers to drive off, and the pick-up at the courier's feet. Panels over the world keep these in sight, as
+// they do the courier.
 #pragma once
 
 #include "engine/math/rect.h"

@@ -13,8 +13,7 @@ namespace {
 // Enough to tell what is behind, and little enough for what is in front still to be what it is.
 constexpr float showThroughOpacity = 0.5F;
 
-// Drawn after it, over some of it. What covers nothing of it needs no second look, so that its own picture isn't
-// drawn over itself.
+// Whether anything drawn after it reaches over it. Uncovered, it is left as it is rather than drawn over itself.
 bool isCovered(std::span<const Renderer* const> drawnAfter, const Rect& body) {
     return std::ranges::any_of(drawnAfter, [&](const Renderer* other) { return other->reach().overlaps(body); });
 }

@@ -13,6 +13,7 @@
 #include "town/gps/gps_guide.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

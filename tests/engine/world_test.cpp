@@ -59,6 +59,27 @@ objects:
     EXPECT_EQ(shown(area, 8), "y...../") << "it is found where it has gone";
 }
 
+// Where something stands in front of it, what must stay in sight shows through as a mix of both; elsewhere it is
+// itself, and what doesn't ask for this is hidden as ever.
+TEST_F(World, WhatShowsThroughIsSeenBehindWhatStandsInFront) {
+    launch(tiles, R"(
+objects:
+  - {name: kept, at: [8, 0], SpriteRenderer: {sprite: red_tile}}
+  - {at: [16, 0], SpriteRenderer: {sprite: blue_tile, order: 1}}
+  - {at: [40, 0], SpriteRenderer: {sprite: yellow_tile}}
+  - {at: [48, 0], SpriteRenderer: {sprite: green_tile, order: 1}}
+)");
+    const Rect area{{0, 0}, {56, 8}};
+    ASSERT_EQ(shown(area, 8), "rbb.ygg/");
+    named("kept").get<Renderer>()->setShowsThrough(true);
+    const std::string seen = shown(area, 8);
+    constexpr int rounding = 1;
+    EXPECT_LE(std::abs(seen[0] - 'r'), rounding);
+    EXPECT_GT(std::abs(seen[1] - 'b'), rounding);
+    EXPECT_GT(std::abs(seen[1] - 'r'), rounding);
+    EXPECT_EQ(seen.substr(2), "b.ygg/");
+}
+
 TEST_F(World, ValuesThatWouldHangOrGoUnseenAreRefused) {
     using testing::HasSubstr;
     const char* scene = R"(objects:

@@ -1,5 +1,6 @@
 #include "core/audio/music.h"
 #include "core/util/lists.h"
+#include "interface/effects/pointers.h"
 #include "town/addresses/street.h"
 #include "town/areas/arrivalspot.h"
 #include "town/view/cameras.h"
@@ -31,6 +32,26 @@ TEST_F(AreaTest, AnUnknownAreaChangesNothingAndAnUnknownMarkerLeavesTheCourier) 
     EXPECT_FALSE(save().VisitUpstairs);
     EXPECT_TRUE(contains(test().recentLog, "Interior not found: Atlantis"));
     EXPECT_TRUE(contains(test().recentLog, "warp not found: MCHouse_0_F2"));
+}
+
+// The arrow that points a settled-in player outside stands over the door, and above the courier's head while he
+// stands there, not over his face.
+TEST_F(AreaTest, TheArrowToTheDoorStaysAboveTheCouriersHead) {
+    beginFreely();
+    save().AllDeliveryScore = {10, 20};
+    enter(AreaName::GroundFloor, "center");
+    const pointerbobworld& pointer = *pointers().OutsidePointer;
+    ASSERT_TRUE(pointer.isOn());
+    const auto arrow = [&] { return pointer.object().get<SpriteRenderer>()->bounds(); };
+    const Rect atRest = arrow();
+    standAt({atRest.center().x, atRest.min.y - 12});
+    ASSERT_TRUE(courier().MySprite->bounds().overlaps(atRest));
+    step(3);
+    EXPECT_GT(arrow().min.y, courier().MySprite->bounds().max.y);
+
+    standAt(courier().position() + Vec2{60, 0});
+    step(3);
+    EXPECT_LT(std::abs(arrow().min.y - atRest.min.y), 8);
 }
 
 TEST_F(AreaTest, ADoorLandedOnIsQuietUntilTheCourierHasSteppedAway) {

@@ -1,5 +1,6 @@
 #include "core/maingame.h"
 #include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "playtest/bot/bot.h"
@@ -9,7 +10,9 @@
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
 #include "town/areas/arrivalspot.h"
+#include "town/gps/gps_guide.h"
 #include "town/gps/in_reach.h"
+#include "town/view/cameras.h"
 
 #include <algorithm>
 
@@ -44,6 +47,11 @@ protected:
         step(30);
     }
 
+    // The front of the restaurant where the order waits.
+    static Object& ordersRestaurant() {
+        return *areas().ActiveInterior->object().child(restaurantFronts.at(game().orderToPickUp()->restarget));
+    }
+
     static float alphaOf(const char* panel) { return engine().scene().findActive(panel)->get<Widget>()->alpha(); }
 };
 
@@ -55,6 +63,9 @@ TEST_F(PanelsInSight, TheyFadeOverTheDoorInReachAndNotElsewhere) {
     const std::vector<const AreaWarp*> doors = restaurantDoors();
     ASSERT_EQ(doors.size(), 6);
 
+    // The order's restaurant is kept in sight too, so it is the first one here, far from the others' panels.
+    const auto first = std::ranges::find(restaurantFronts, doors.front()->object().parent()->name());
+    game().orderToPickUp()->restarget = static_cast<int>(first - restaurantFronts.begin());
     walkUpTo(*doors[doors.size() / 2]);
     EXPECT_EQ(alphaOf("OrderWidget1"), 1);
     EXPECT_EQ(alphaOf("GPSWidget"), 1);
@@ -81,4 +92,36 @@ TEST_F(PanelsInSight, TheCarThatOffersToDriveOffIsKeptInSight) {
     if (!bot.playUntil(atTheCar, [&] { deliver(bot); })) bot.fail("never came back to the car");
     const Rect car = areas().ActiveInterior->OrderArrival->car().bounds();
     EXPECT_TRUE(std::ranges::any_of(picturesInReach(), [&](const Rect& picture) { return picture == car; }));
+}
+
+// The player looks for the order's restaurant wherever the courier stands, and the others are only passed by.
+TEST_F(PanelsInSight, TheOrdersRestaurantIsKeptInSightUntilThePickUp) {
+    arriveInPlaza();
+    const auto kept = [](const Object& front) {
+        return std::ranges::count(picturesInReach(), front.get<SpriteRenderer>()->bounds()) == 1;
+    };
+    const Object& waiting = ordersRestaurant();
+    EXPECT_TRUE(kept(waiting));
+    for (const char* name : restaurantFronts) {
+        const Object& front = *areas().ActiveInterior->object().child(name);
+        if (&front != &waiting) {
+            EXPECT_FALSE(kept(front)) << name;
+        }
+    }
+    for (DeliverOrder& order : game().CurrentOrder) order.OrderPickedUp = true;
+    EXPECT_FALSE(kept(waiting));
+}
+
+// The buttons at the lower right fade over it too, and a faded button still answers a click.
+TEST_F(PanelsInSight, TheMainButtonsFadeOverItAndStillWork) {
+    arriveInPlaza();
+    EXPECT_EQ(alphaOf("openmenu"), 1);
+    Object& front = ordersRestaurant();
+    const Rect view = cameras().MainCharacterCamera->view(engine().canvas().size());
+    const Rect picture = front.get<SpriteRenderer>()->bounds();
+    front.setPosition(front.position() + Vec2{view.max.x - picture.max.x, view.min.y - picture.min.y});
+    step(30);
+    EXPECT_LT(alphaOf("openmenu"), 0.5);
+    play("click SM1 openmenu");
+    EXPECT_EQ(state("/GameState"), "\"menus\"");
 }

@@ -4,13 +4,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 class StreetSign : public TownTest {
 protected:
     // A street of a customers' neighbourhood, taken to empty land before the neighbourhood is entered, so that nothing
     // else stands near its sign.
-    static const DHStreetSign& streetOnEmptyLand() {
+    static DHStreetSign& streetOnEmptyLand() {
         restholder& neighbourhood = *areas().AllNH.front();
         DHStreetSign& street = *neighbourhood.StreetSigns.front();
         street.object().setPosition(emptyLand);
@@ -63,6 +65,31 @@ TEST_F(StreetSign, InReachItIsKeptInSightAloneWithoutItsHouses) {
     for (const Rect& picture : kept)
         EXPECT_TRUE(sign.grown(Vec2{1, 1}).contains(picture.center()))
             << picture.center().x << ", " << picture.center().y;
+}
+
+// Once the street has been read, the player looks along its houses for the number, so the panels fade over them
+// while the courier walks past them, and not once he has walked away.
+TEST_F(StreetSign, OnceReadItsHousesAreKeptInSightWhileTheCourierWalksPastThem) {
+    beginFreely();
+    DHStreetSign& street = streetOnEmptyLand();
+    street.HasBeenRead = true;
+    std::vector<Rect> houses;
+    for (const DHDropOff* front : street.DropOffSpots)
+        houses.push_back(front->object().parent()->get<SpriteRenderer>()->bounds());
+    ASSERT_FALSE(houses.empty());
+    const auto kept = [](const Rect& house) { return std::ranges::count(picturesInReach(), house) == 1; };
+
+    const Vec2 beforeTheFirstDoor{street.DropOffSpots.front()->object().position().x, emptyLand.y};
+    for (const Vec2 place : {beforeTheFirstDoor, beforeTheFirstDoor + Vec2{40, 10}}) {
+        standAt(place);
+        for (const Rect& house : houses) EXPECT_TRUE(kept(house)) << place.x << ", " << place.y;
+    }
+    standAt(beforeTheFirstDoor + Vec2{0, -120});
+    for (const Rect& house : houses) EXPECT_FALSE(kept(house));
+
+    street.HasBeenRead = false;
+    standAt(beforeTheFirstDoor);
+    for (const Rect& house : houses) EXPECT_FALSE(kept(house)) << "a street not read yet is only walked past";
 }
 
 } // namespace

@@ -15,6 +15,10 @@ public:
     Color color() const { return tint; }
     void setColor(Color color) { tint = color; }
 
+    // What must never be lost from sight shows faintly through whatever is drawn in front of it.
+    bool showsThrough() const { return throughCover; }
+    void setShowsThrough(bool shows) { throughCover = shows; }
+
     // All of the world that it may paint on.
     virtual Rect reach() const = 0;
 
@@ -34,4 +38,5 @@ private:
     Rect listedReach;
     Color tint;
     int drawOrder = 0;
+    bool throughCover = false;
 };

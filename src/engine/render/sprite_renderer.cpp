@@ -34,7 +34,9 @@ void SpriteRenderer::draw(const View& view) const {
     const Vec2 scale = object().scale();
     const Vec2 position = snapToUnit(object().position() - (travelsWithCamera ? view.drift : Vec2{}));
     const PixelRect place = view.toPixels(scaled(shown->picture).moved(position));
-    view.canvas.draw(*shown, place, {color(), scale.x < 0, scale.y < 0, object().rotation()});
+    const Color tint = color();
+    view.canvas.draw(*shown, place,
+                     {tint.withAlpha(tint.a * view.opacity), scale.x < 0, scale.y < 0, object().rotation()});
 }
 
 Rect SpriteRenderer::scaled(const Rect& local) const {

@@ -5,6 +5,21 @@
 #include "engine/render/view.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// Enough to tell what is behind, and little enough for what is in front still to be what it is.
+constexpr float showThroughOpacity = 0.5F;
+
+// Whether anything drawn after it reaches over it. Uncovered, it is left as it is rather than drawn over itself.
+bool isCovered(std::span<const Renderer* const> drawnAfter, const Rect& body) {
+    return std::ranges::any_of(drawnAfter, [&](const Renderer* other) { return other->reach().overlaps(body); });
+}
+
+} // namespace
+
 void Stage::draw(Canvas& canvas) const {
     const Camera* eye = camera();
     if (!eye) return canvas.clear(Color::rgb(0));
@@ -24,5 +39,8 @@ void Stage::drawArea(Canvas& canvas, const Rect& area, int zoom, Color backgroun
     canvas.clear(background);
     const View view{canvas, area, drift};
     for (const Renderer* renderer : seen) renderer->draw(view);
+    const View faint{canvas, area, drift, showThroughOpacity};
+    for (auto it = seen.begin(); it != seen.end(); ++it)
+        if ((*it)->showsThrough() && isCovered({it + 1, seen.end()}, (*it)->reach())) (*it)->draw(faint);
     canvas.endZoomed(zoom);
 }

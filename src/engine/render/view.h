@@ -13,8 +13,9 @@ inline Vec2 snapToUnit(Vec2 point) {
 
 struct View {
     Canvas& canvas;
-    Rect area;  // on whole units
-    Vec2 drift; // how far the camera really is from where that puts it
+    Rect area;         // on whole units
+    Vec2 drift;        // how far the camera really is from where that puts it
+    float opacity = 1; // of everything drawn through it
 
     PixelRect toPixels(const Rect& world) const {
         const Vec2 corner = snapToUnit({world.min.x - area.min.x, area.max.y - world.max.y});

@@ -4,10 +4,14 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 namespace {
 
 // A little more than a frame, so that it steps every other one.
 constexpr double framesPerStep = 1.02;
+// Between a figure's head and the tip of the arrow that points at it.
+constexpr float headRoom = 2;
 
 template <class Picture>
 Component* readPicture(Fields& fields) {
@@ -33,6 +37,19 @@ void pointerbobworld::configure(Fields& fields) {
     MySprite = readPicture<SpriteRenderer>(fields);
 }
 
+void pointerbobworld::keepAbove(const SpriteRenderer* figure) {
+    below = figure;
+}
+
+Vec2 pointerbobworld::lift() const {
+    if (!below || !below->isEnabled()) return {};
+    const auto& arrow = static_cast<const SpriteRenderer&>(*MySprite);
+    const Rect atRest = arrow.bounds().moved(centerposition - object().localPosition());
+    const Rect figure = below->bounds();
+    if (!atRest.overlaps(figure)) return {};
+    return {0, std::max(0.0F, figure.max.y + headRoom - atRest.min.y)};
+}
+
 void BobbingPointer::create() {
     centerposition = object().localPosition();
 }
@@ -56,7 +73,7 @@ Routine BobbingPointer::bob() {
     while (true) {
         swing += movedir * movespeed;
         if (swing * movedir > movedegree) movedir = -movedir;
-        object().setLocalPosition(centerposition + axis * swing);
+        object().setLocalPosition(centerposition + lift() + axis * swing);
         co_await seconds(framesPerStep * frameTime());
     }
 }

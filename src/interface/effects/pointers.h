@@ -5,6 +5,8 @@
 #include "core/feature.h"
 #include "engine/math/vec2.h"
 
+class SpriteRenderer;
+
 class BobbingPointer : public Component {
 public:
     void TurnOn();
@@ -15,15 +17,17 @@ protected:
     explicit BobbingPointer(Vec2 axis) : axis(axis) {}
 
     void configure(Fields& fields) override;
+    // How far it stands from its place in the scene, about which it bobs.
+    virtual Vec2 lift() const { return {}; }
 
     Handle<Component> MySprite;
+    Vec2 centerposition;
 
 private:
     void create() override;
     Routine bob();
 
     Vec2 axis;
-    Vec2 centerposition;
     float movedegree = 6;
     float movespeed = 1;
     bool isactive = false;
@@ -41,8 +45,14 @@ class pointerbobworld : public BobbingPointer {
 public:
     pointerbobworld() : BobbingPointer({0, 1}) {}
 
+    // While that figure stands under it, it points from above the figure's head rather than over its face.
+    void keepAbove(const SpriteRenderer* figure);
+
 private:
     void configure(Fields& fields) override;
+    Vec2 lift() const override;
+
+    Handle<const SpriteRenderer> below;
 };
 
 // The pointers that guide a new player. All are off at launch and when a game begins.

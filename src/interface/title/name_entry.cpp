@@ -81,11 +81,11 @@ bool NameEntry::followDevice() {
     return true;
 }
 
-// A phone types on its screen unless it shows a pad's icons. A computer always has a keyboard at hand, so there the
-// grid is only for a pad in use, whatever icons the settings ask for.
+// The grid is for a pad in use: one in the hands, or the one whose icons the settings ask for. A phone types on its
+// screen otherwise, and a computer on its keyboard.
 bool NameEntry::wantsGrid() const {
     if (engine().platform().isPhone()) return game().controllerenabled;
-    return engine().input().activePad() != nullptr;
+    return game().controllerenabled || engine().input().activePad() != nullptr;
 }
 
 void NameEntry::openGrid(std::string name) {

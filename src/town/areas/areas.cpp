@@ -31,8 +31,9 @@ void recordVisit(const std::string& name) {
     rewards().grantFrom(static_cast<int>(visited.size()), {{4, "Visit1"}, {6, "Visit2"}, {7, "Visit3"}, {8, "Visit4"}});
 }
 
-void showPointer(BobbingPointer* pointer, bool shown) {
+void showPointer(pointerbobworld* pointer, bool shown) {
     if (!pointer) return;
+    pointer->keepAbove(courier().MySprite);
     pointer->TurnOff();
     if (shown) pointer->TurnOn();
 }

@@ -23,6 +23,8 @@ void mcMove::configure(Fields& fields) {
 }
 
 void mcMove::create() {
+    // The player must always see where the courier is, whatever stands in front of him.
+    MySprite->setShowsThrough(true);
     playerLook().changed.connect(this, [this](const std::string& look) {
         CharId = look;
         face(AnimDirection);

@@ -24,9 +24,6 @@ constexpr double loadingSeconds = 6;
 // The courier, the car, and the four pick-ups that can lie in an area at once.
 constexpr std::size_t targetsBesidesLandmarks = 6;
 
-constexpr std::array restaurantFronts{"discount_pizza_ex", "dude_ex",  "el_taco_ex",
-                                      "slowpolt_ex",       "wings_ex", "donuts_ex"};
-
 bool hasGuide(const AreaTraits& area) {
     return (area.RestPlaza || area.NHDropOff) && !area.MainNHZone;
 }

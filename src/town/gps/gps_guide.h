@@ -4,8 +4,14 @@
 
 #include "core/feature.h"
 
+#include <array>
+
 class HiddenItem;
 class Image;
+
+// A plaza's restaurant fronts, children of its root, in the order of the restaurants.
+inline constexpr std::array restaurantFronts{"discount_pizza_ex", "dude_ex",  "el_taco_ex",
+                                             "slowpolt_ex",       "wings_ex", "donuts_ex"};
 
 enum class gpsnave { none, player, vehicle, target, npc, item };
 

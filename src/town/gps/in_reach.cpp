@@ -8,7 +8,12 @@
 #include "town/areas/area_warp.h"
 #include "town/areas/areas.h"
 #include "town/areas/arrivalspot.h"
+#include "town/figures/mc_move.h"
 #include "town/finds/hidden_item.h"
+#include "town/gps/gps_guide.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -31,6 +36,32 @@ void addSign(std::vector<Rect>& pictures, const DHStreetSign& sign) {
     addPicture(pictures, sign.object().child("sign"));
 }
 
+// The ground before a street's houses that a courier reading them walks along.
+constexpr float streetWidth = 48;
+constexpr float streetEnds = 16;
+
+// The houses of a street whose sign or houses the courier has read, while he walks past them.
+std::vector<Rect> housesBeingRead(const DHStreetSign& street) {
+    const auto read = [](const DHDropOff* front) { return front->HasBeenRead; };
+    if (!street.HasBeenRead && std::ranges::none_of(street.DropOffSpots, read)) return {};
+    std::vector<Rect> houses;
+    for (const DHDropOff* front : street.DropOffSpots) addPicture(houses, front->object().parent());
+    if (houses.empty()) return {};
+    Rect along = houses.front();
+    for (const Rect& house : houses) along = along.joined(house);
+    along.min -= Vec2{streetEnds, streetWidth};
+    along.max.x += streetEnds;
+    if (!along.overlaps(courier().MySprite->bounds())) return {};
+    return houses;
+}
+
+// The player looks for the restaurant whose order waits, until it is picked up.
+void addOrdersRestaurant(std::vector<Rect>& pictures, const restholder& plaza) {
+    const DeliverOrder* order = game().hascurrentoder ? game().orderToPickUp() : nullptr;
+    if (!order || order->restarget < 0 || order->restarget >= std::ssize(restaurantFronts)) return;
+    addPicture(pictures, plaza.object().child(restaurantFronts.at(order->restarget)));
+}
+
 } // namespace
 
 std::vector<Rect> picturesInReach() {
@@ -41,9 +72,11 @@ std::vector<Rect> picturesInReach() {
         addThing(pictures, door->object());
     for (const DHStreetSign* sign : area->StreetSigns) {
         if (sign->isInReach()) addSign(pictures, *sign);
+        std::ranges::copy(housesBeingRead(*sign), std::back_inserter(pictures));
         for (const DHDropOff* front : sign->DropOffSpots)
             if (front->isInReach()) addThing(pictures, front->object());
     }
+    if (game().area.RestPlaza) addOrdersRestaurant(pictures, *area);
     for (const arrivalspot* spot : area->ArrivalSpots)
         if (spot->ReturnToCarClose) addPicture(pictures, &spot->car().object());
     for (const HiddenItem* spot : area->pickUpSpots())

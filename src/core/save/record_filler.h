@@ -6,28 +6,14 @@
 // two that match alike the later wins. Null stands for an empty text, and leaves a list empty and a record as it is.
 #pragma once
 
-#include "core/save/read_limits.h"
-#include "core/save/save_members.h"
-#include "core/util/text_tools.h"
+#include "core/save/json_scalar.h"
+#include "core/save/member_table.h"
 
-#include <algorithm>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
-
-// One value in the text that is no object or array. Numbers keep the text they were written with, for a text member.
-struct JsonScalar {
-    enum class Kind { Null, Boolean, Number, Text };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    double number = 0;
-    std::string_view text;
-};
 
 enum class Bracket { Object, Array };
 
@@ -56,30 +42,6 @@ public:
     virtual Step open(Frames& frames, Bracket bracket) = 0;
 };
 
-// Any number, or a number in quotes.
-std::optional<double> numberIn(const JsonScalar& value);
-
-Step take(const JsonScalar& value, bool& target);
-Step take(const JsonScalar& value, int& target);
-Step take(const JsonScalar& value, std::string& target, int longest);
-
-template <class T>
-Step take(const JsonScalar& value, T& target) {
-    if constexpr (std::is_enum_v<T>) {
-        int number = 0;
-        const Step step = take(value, number);
-        if (step == Step::Go) target = static_cast<T>(number);
-        return step;
-    } else {
-        static_assert(std::is_floating_point_v<T>);
-        constexpr double largest = std::numeric_limits<T>::max();
-        const std::optional<double> number = numberIn(value);
-        if (!number) return Step::Misfit;
-        target = static_cast<T>(std::clamp(*number, -largest, largest));
-        return Step::Go;
-    }
-}
-
 template <class T>
 constexpr bool isList = false;
 template <class T>
@@ -91,87 +53,19 @@ concept ScalarMember = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_s
 // A value for a member of any type.
 template <class T>
 Step takeValue(T& target, const JsonScalar& value, const ReadLimits& limits) {
+    bool taken = false;
     if constexpr (std::is_same_v<T, std::string>)
-        return take(value, target, limits.longestText);
+        taken = take(value, target, limits.longestText);
     else if constexpr (ScalarMember<T>)
-        return take(value, target);
+        taken = take(value, target);
     else
-        return value.kind == JsonScalar::Kind::Null ? Step::Go : Step::Misfit;
+        taken = value.kind == JsonScalar::Kind::Null; // which leaves a list or a record as it is
+    return taken ? Step::Go : Step::Misfit;
 }
 
 // An object or array for a member of any type.
 template <class T>
 Step openValue(T& target, Frames& frames, Bracket bracket, const ReadLimits& limits);
-
-// Alike for names that differ only in letter case.
-std::size_t foldedHash(std::string_view name);
-
-// The names of a record's members, and their limits, gathered once.
-template <class Record>
-class MemberTable {
-public:
-    static constexpr int none = -1;
-    struct Found {
-        int index = none;
-        bool exact = false;
-    };
-
-    static const MemberTable& get() {
-        static const MemberTable table;
-        return table;
-    }
-
-    Found find(std::string_view name) const {
-        if (const auto found = exact.find(name); found != exact.end()) return {found->second, true};
-        if (const auto found = folded.find(name); found != folded.end()) return {found->second, false};
-        return {};
-    }
-
-    int size() const { return static_cast<int>(limits.size()); }
-    const ReadLimits& limitsOf(int index) const { return limits[index]; }
-
-private:
-    MemberTable() {
-        Record sample{};
-        auto add = [this](const char* name, auto&) {
-            const int index = size();
-            exact.emplace(name, index);
-            folded.emplace(name, index);
-            limits.push_back(readLimitsOf(name));
-        };
-        describe(sample, add);
-    }
-
-    struct FoldedHash {
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct FoldedEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-
-    std::unordered_map<std::string_view, int> exact;
-    std::unordered_map<std::string_view, int, FoldedHash, FoldedEqual> folded;
-    std::vector<ReadLimits> limits;
-};
-
-template <class Record>
-std::size_t MemberTable<Record>::FoldedHash::operator()(std::string_view name) const {
-    return foldedHash(name);
-}
-
-template <class Record>
-bool MemberTable<Record>::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-    return equalsIgnoringCase(a, b);
-}
-
-template <class Record, class Action>
-void visitMember(Record& record, int index, Action&& action) {
-    int at = 0;
-    auto visit = [&](const char*, auto& member) {
-        if (at++ == index) action(member);
-    };
-    describe(record, visit);
-}
 
 template <class Record>
 class RecordFrame final : public Frame {

@@ -1,11 +1,14 @@
 #include "core/maingame.h"
 #include "core/sample_save.h"
+#include "core/save/read_limits.h"
 #include "core/save/save_json.h"
 #include "engine/platform/files.h"
 #include "support/game_test.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,11 +87,13 @@ TEST_F(SaveFilesTest, AFailedSaveIsReportedAndTheGameGoesOn) {
 }
 
 TEST_F(SaveFilesTest, SettingsAreMendedAndWrittenBackAtLaunch) {
-    ASSERT_FALSE(replaceFile(files.settingsPath(), R"({"musicvolume":40,"DoRumble":false,"ForceButtonStyle":9})"));
+    ASSERT_FALSE(replaceFile(files.settingsPath(),
+                             R"({"musicvolume":40,"DoRumble":false,"ForceButtonStyle":9,)"
+                             R"("SoundVolume":"loud","TargetFrameRate":60.5,"TipDisplay":false})"));
     options.platform = PlatformKind::Android;
     launch();
     EXPECT_EQ(readFirstLine(files.settingsPath()),
-              toJson(SettingsSave{.DoRumble = false, .MusicVolume = 1, .FullScreen = true}));
+              toJson(SettingsSave{.DoRumble = false, .FullScreen = true, .TipDisplay = false}));
     EXPECT_EQ(values.BuildVersion, buildversion::google);
 }
 
@@ -129,6 +134,86 @@ TEST_F(SaveFilesTest, AProcessKilledWhileSavingLeavesAWholeSlot) {
         waitpid(saver, nullptr, 0);
         const std::optional<std::string> left = readFile(files.slotPath(0));
         ASSERT_TRUE(left == lines[0] || left == lines[1]) << "round " << round;
+    }
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t time = 0; time < times; ++time) text += piece;
+    return text;
+}
+
+std::string messages(std::size_t count) {
+    return R"({"IsNew":false,"Messages":[)" + repeated("{},", count - 1) + "{}]}";
+}
+
+// A file that the game could never have written costs no more to read than one it did: it is unreadable.
+TEST_F(SaveFilesTest, ASlotPastTheLimitsIsUnreadableAndSetAside) {
+    lay(0, messages(mostIds));
+    EXPECT_TRUE(files.readSlot(0));
+    const std::string past[] = {
+        messages(mostIds + 1),
+        R"({"IsNew":false,"Unknown":)" + std::string(deepestNesting, '[') + std::string(deepestNesting, ']') + "}",
+        R"({"IsNew":false,"Unknown":")" + std::string(largestSaveFile, 'x') + "\"}",
+    };
+    for (const std::string& content : past) {
+        lay(1, content);
+        EXPECT_FALSE(files.readSlot(1)) << content.substr(0, 40);
+        EXPECT_FALSE(files.writeSlot(1, sampleSave()));
+        EXPECT_EQ(readFile(files.slotPath(1) + ".unreadable"), content);
+        ASSERT_FALSE(deleteFile(files.slotPath(1) + ".unreadable"));
+    }
+}
+
+// Without taking any memory for it.
+std::size_t addressSpaceInUse() {
+    std::array<char, 64> statm{};
+    const int file = open("/proc/self/statm", O_RDONLY);
+    const ssize_t length = read(file, statm.data(), statm.size() - 1);
+    close(file);
+    const std::size_t pages = length > 0 ? std::strtoull(statm.data(), nullptr, 10) : 0;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Leaves this process that much more memory than it uses. What it freed before but still holds is taken up first, and
+// never given back, so the limit is all there is.
+void limitMemory(std::size_t headroom) {
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlim_t most = limit.rlim_max;
+    limit.rlim_cur = addressSpaceInUse();
+    setrlimit(RLIMIT_AS, &limit);
+    for (std::size_t size = std::size_t{64} << 20; size >= 64; size /= 2)
+        while (malloc(size) != nullptr) {
+        }
+    limit.rlim_cur = std::min<rlim_t>(most, addressSpaceInUse() + headroom);
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+// Whatever a file holds, and however little memory is left to read it in, reading it never ends the game: a file that
+// doesn't fit in the memory there is unreadable.
+TEST_F(SaveFilesTest, ReadingWithLittleMemoryLeftNeverEndsTheGame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs far more address space than the test leaves";
+#endif
+    lay(0, messages(std::size_t{1} << 20));
+    lay(1, R"({"IsNew":false,"AllDeliveryScore":[)" + repeated("12.345678901234567,", mostDeliveries - 1) + "1]}");
+    constexpr std::size_t megabyte = std::size_t{1} << 20;
+    const std::tuple<int, std::size_t, bool> readings[] = {
+        {0, 256 * megabyte, false}, {1, 2 * megabyte, false}, {1, 256 * megabyte, true}};
+    for (const auto& [slot, headroom, reads] : readings) {
+        const pid_t reader = fork();
+        ASSERT_GE(reader, 0);
+        if (reader == 0) {
+            limitMemory(headroom);
+            // As in the game, where nothing catches what escapes.
+            [&]() noexcept { _exit(files.readSlot(slot) ? 1 : 0); }();
+        }
+        int status = 0;
+        waitpid(reader, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "slot " << slot << " ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), reads ? 1 : 0) << "slot " << slot;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/save/new_game.h"
 #include "core/util/lists.h"
 #include "engine/platform/random.h"
-#include "engine/ui/utf8.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ void repairNumbers(miscinfo& record) {
 
 // What the player reads of them is looked up by their keys.
 void repairTexts(miscinfo& record) {
-    keepFirstCharacters(record.NHName, miscinfo::longestNHName);
     std::erase_if(record.Messages, [](const Gmessage& message) {
         return message.title.empty() || message.sender.empty() || message.messagebody.empty();
     });
@@ -136,8 +134,10 @@ void repairSave(miscinfo& record, const TownIds& town, Random& random) {
     repairRooms(record, town);
 }
 
+// Each setting on its own: a level out of range is no hint of the level the player chose.
 void repairSettings(SettingsSave& settings) {
-    holdTo(settings.SoundVolume, 0, 1);
-    holdTo(settings.MusicVolume, 0, 1);
-    if (!isNamed(settings.ForceButtonStyle)) settings.ForceButtonStyle = buttonstyle::Auto;
+    const SettingsSave defaults;
+    if (!(settings.SoundVolume >= 0 && settings.SoundVolume <= 1)) settings.SoundVolume = defaults.SoundVolume;
+    if (!(settings.MusicVolume >= 0 && settings.MusicVolume <= 1)) settings.MusicVolume = defaults.MusicVolume;
+    if (!isNamed(settings.ForceButtonStyle)) settings.ForceButtonStyle = defaults.ForceButtonStyle;
 }

@@ -1,5 +1,6 @@
 #include "core/save/save_files.h"
 
+#include "core/save/read_limits.h"
 #include "core/save/repair.h"
 #include "core/save/save_json.h"
 #include "engine/platform/files.h"
@@ -13,9 +14,16 @@ namespace {
 constexpr int shortestSlotLine = 16;
 constexpr int shortestSettingsLine = 11;
 
-std::optional<std::string> readLine(const std::string& path, int shortest) {
-    std::optional<std::string> line = readFirstLine(path);
-    return line && characterCount(*line) >= shortest ? line : std::nullopt;
+// Whatever the file holds, and however little memory is left to read it in: a file that doesn't fit is unreadable.
+template <class Record>
+std::optional<Record> readRecord(const std::string& path, int shortest, std::size_t largest,
+                                 std::optional<Record> (*parse)(std::string_view)) noexcept {
+    try {
+        const std::optional<std::string> line = readFirstLine(path, largest);
+        return line && characterCount(*line) >= shortest ? parse(*line) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // A link that leads nowhere, or a pipe, is something too.
@@ -39,8 +47,7 @@ std::string SaveFiles::slotPath(int slot) const {
 }
 
 std::optional<miscinfo> SaveFiles::readSlot(int slot) {
-    const std::optional<std::string> line = readLine(slotPath(slot), shortestSlotLine);
-    std::optional<miscinfo> record = line ? parseSave(*line) : std::nullopt;
+    std::optional<miscinfo> record = readRecord(slotPath(slot), shortestSlotLine, largestSaveFile, parseSave);
     slots.at(slot) = record && !record->IsNew ? Slot::InUse : Slot::Free;
     return record;
 }
@@ -69,8 +76,8 @@ std::string SaveFiles::settingsPath() const {
 }
 
 SettingsSave SaveFiles::readSettings() const {
-    const std::optional<std::string> line = readLine(settingsPath(), shortestSettingsLine);
-    SettingsSave settings = (line ? parseSettings(*line) : std::nullopt).value_or(SettingsSave{});
+    SettingsSave settings =
+        readRecord(settingsPath(), shortestSettingsLine, largestSettingsFile, parseSettings).value_or(SettingsSave{});
     repairSettings(settings);
     return settings;
 }

@@ -1,8 +1,10 @@
 // Save and settings records as one line of JSON, and back.
 //
 // Written members keep their order, and real numbers take the shortest form that reads back the same. Reading is
-// forgiving: names match in any letter case, unknown members are skipped, missing ones keep their defaults, and null
-// stands for an empty text, list or record. Anything else that doesn't fit gives no record at all.
+// forgiving: names match in any letter case, unknown members are skipped, missing ones keep their defaults, null
+// stands for an empty text, list or record, and texts are cut to what their use needs. Anything else that doesn't fit
+// a save gives no record at all, and a line past the limits of read_limits.h neither. A setting that doesn't fit keeps
+// its default alone. Neither throws.
 #pragma once
 
 #include "core/save/miscinfo.h"

@@ -134,12 +134,12 @@ std::optional<std::string> readFile(const std::string& path) {
     return file ? readFrom(file, std::numeric_limits<std::size_t>::max() - 1, Reading::Whole, size) : std::nullopt;
 }
 
-std::optional<std::string> readFirstLine(const std::string& path) {
+std::optional<std::string> readFirstLine(const std::string& path, std::size_t largest) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::size_t size = 0;
     const Descriptor file = openRegularFile(path, size);
-    if (!file || size > largestPlayerFile) return std::nullopt;
-    std::optional<std::string> line = readFrom(file, largestPlayerFile, Reading::FirstLine);
+    if (!file || size > largest) return std::nullopt;
+    std::optional<std::string> line = readFrom(file, largest, Reading::FirstLine);
     if (!line) return std::nullopt;
     line->resize(std::min(line->find_first_of(lineBreaks), line->size()));
     if (line->starts_with(byteOrderMark)) line->erase(0, byteOrderMark.size());

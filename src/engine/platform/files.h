@@ -17,8 +17,8 @@ std::optional<std::string> readFile(const std::string& path);
 // Hands a regular file over a block at a time, and tells whether all of it could be read.
 bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take);
 // Without its line break or a byte-order mark. Reads no further than the first line break, and nothing of a file
-// larger than largestPlayerFile.
-std::optional<std::string> readFirstLine(const std::string& path);
+// larger than `largest`.
+std::optional<std::string> readFirstLine(const std::string& path, std::size_t largest = largestPlayerFile);
 // Throws AssetError when the file can't be read.
 std::string readAsset(const std::string& path);
 

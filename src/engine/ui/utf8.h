@@ -28,10 +28,15 @@ inline int characterCount(std::string_view text) {
     return static_cast<int>(starts) + (!text.empty() && continuesCharacter(text.front()) ? 1 : 0);
 }
 
-// Keeps the first `count` characters, counted as characterCount does.
-inline void keepFirstCharacters(std::string& text, int count) {
+// The first `count` characters, counted as characterCount does.
+inline std::string_view firstCharacters(std::string_view text, int count) {
     for (std::size_t end = 0; end < text.size(); ++end)
-        if ((end == 0 || !continuesCharacter(text[end])) && count-- == 0) return text.resize(end);
+        if ((end == 0 || !continuesCharacter(text[end])) && count-- == 0) return text.substr(0, end);
+    return text;
+}
+
+inline void keepFirstCharacters(std::string& text, int count) {
+    text.resize(firstCharacters(text, count).size());
 }
 
 inline void dropLastCharacter(std::string& text) {

@@ -70,6 +70,12 @@ void Chat::dropTarget() {
     targetDropped.raise();
 }
 
+bool Chat::offerTalkAgain() const {
+    if (!game().chatboxavailable) return false;
+    offerInteraction("talk");
+    return true;
+}
+
 void Chat::gatherLines() {
     const NHChar& resident = chatboxtarget->IsNHChar;
     chatboxtext =

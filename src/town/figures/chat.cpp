@@ -70,7 +70,7 @@ void Chat::dropTarget() {
     targetDropped.raise();
 }
 
-bool Chat::offerTalkAgain() const {
+bool Chat::offerTalkAgain() {
     if (!game().chatboxavailable) return false;
     offerInteraction("talk");
     return true;

@@ -16,7 +16,7 @@ public:
     void SetChatBox(const Object* trigger, bool clear);
     void dropTarget();
     // Puts "talk" back on the interact button while someone is the target; false when no one is.
-    bool offerTalkAgain() const;
+    bool offerTalkAgain();
 
     // The target was dropped and the interact button with it: whatever is still in reach may offer it again.
     Signal<> targetDropped;

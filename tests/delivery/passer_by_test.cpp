@@ -101,6 +101,25 @@ TEST_F(PasserBy, NothingIsOfferedOverTheMenu) {
     }
 }
 
+// The button is dark while the sign is read, whoever steps in front, and then offers to talk to them.
+TEST_F(PasserBy, SomeoneWhoStopsDuringAReadingIsOfferedAfterIt) {
+    begin();
+    playUntilOnFootIn(gamestate::dropoff);
+    Bot bot(test());
+    const DHStreetSign& sign = *areas().ActiveInterior->StreetSigns.front();
+    approach(bot, "the sign", sign.object().position(), sign.detectrange, [] { return game().DHSignIsClose; });
+    play("key Z\nframes 2");
+    ASSERT_TRUE(values.IgnoreInput);
+    stopInFront();
+    ASSERT_TRUE(game().chatboxavailable);
+    EXPECT_FALSE(pages().ButtonIsEnabled("SM1", "enterbutton"));
+
+    stepUntil([] { return !values.IgnoreInput; });
+    step();
+    ASSERT_TRUE(sign.HasBeenRead);
+    expectOffered("talk");
+}
+
 TEST_F(PasserBy, TheMenuStaysShutWhileTheyTalkOnTheCustomersStreet) {
     begin();
     playUntilOnFootIn(gamestate::dropoff);

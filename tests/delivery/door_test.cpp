@@ -1,3 +1,4 @@
+#include "core/text/texts.h"
 #include "core/util/lists.h"
 #include "delivery/door/customer_talk.h"
 #include "delivery/orders/new_order.h"
@@ -35,6 +36,33 @@ TEST_F(RunTest, ReadingTakesTimeAndWrongHousesCostRating) {
     playUntilResults();
     EXPECT_EQ(line(6), "-0.01");
     EXPECT_FALSE(contains(save().RewardsEarned, "PerfectAddress"));
+}
+
+// The interact button says what Confirm does at the sign, and goes dark when the courier walks out of its reach.
+TEST_F(RunTest, TheSignsButtonIsLitOnlyWhereConfirmReadsIt) {
+    begin();
+    playUntilOnFootIn(gamestate::dropoff);
+    Bot bot(test());
+    const DHStreetSign& sign = *areas().ActiveInterior->StreetSigns.front();
+    const auto offersReading = [this] {
+        return state("/buttons/SM1").find("enterbutton") != std::string::npos &&
+               label("SM1", "entertext") == texts().FindText("readaddress");
+    };
+
+    approach(bot, "the sign", sign.object().position(), sign.detectrange, [] { return game().DHSignIsClose; });
+    ASSERT_TRUE(offersReading());
+    play("key Down down");
+    stepUntil([] { return !game().DHSignIsClose; });
+    play("key Down up\nframes 2\nkey Z\nframes 2");
+    EXPECT_FALSE(offersReading());
+    EXPECT_FALSE(values.IgnoreInput) << "Confirm began a reading out of reach";
+
+    play("key Up down");
+    stepUntil([] { return game().DHSignIsClose; });
+    play("key Up up\nframes 2");
+    EXPECT_TRUE(offersReading());
+    play("key Z\nframes 2");
+    EXPECT_TRUE(values.IgnoreInput) << "Confirm began no reading in reach";
 }
 
 TEST_F(RunTest, BadAnswersCostRatingAndTheRepliesComeFromTheCustomer) {

@@ -1,6 +1,9 @@
 #include "core/text/texts.h"
+#include "core/values.h"
 #include "delivery/run_test.h"
+#include "interface/pages/pages.h"
 #include "playtest/bot/door.h"
+#include "playtest/bot/walking.h"
 #include "town/addresses/street.h"
 #include "town/areas/areas.h"
 #include "town/figures/idlechar.h"
@@ -56,6 +59,65 @@ TEST_F(PasserBy, LeavesTheButtonToTheCar) {
     expectOffered("startdrving2");
     passBy();
     expectOffered("startdrving2");
+}
+
+// The menu drops whoever stood in front of the courier, and what is in reach must not then offer itself over the menu.
+TEST_F(PasserBy, NothingIsOfferedOverTheMenu) {
+    struct Place {
+        const char* name;
+        std::function<void()> reach;
+    };
+    for (const Place& place : {
+             Place{"the car",
+                   [this] {
+                       playUntil(
+                           [] { return areas().canDriveOff() && !values.IgnoreInput && !game().chatboxavailable; });
+                   }},
+             Place{"a house front",
+                   [this] {
+                       playUntilOnFootIn(gamestate::dropoff);
+                       Bot bot(test());
+                       approach(bot, *areas().ActiveInterior->StreetSigns.front()->DropOffSpots.front());
+                   }},
+             Place{"a sign",
+                   [this] {
+                       playUntilOnFootIn(gamestate::dropoff);
+                       Bot bot(test());
+                       const DHStreetSign& sign = *areas().ActiveInterior->StreetSigns.front();
+                       approach(bot, "the sign", sign.object().position(), sign.detectrange,
+                                [] { return game().DHSignIsClose; });
+                   }},
+         }) {
+        SCOPED_TRACE(place.name);
+        begin();
+        place.reach();
+        stopInFront();
+        ASSERT_TRUE(game().chatboxavailable);
+        play("key Escape\nframes 3");
+        ASSERT_TRUE(game().MainMenuOpen);
+        EXPECT_EQ(label("AreaWarpParent", "text"), "");
+        // The button is hidden under the menu, and nothing may arm it there.
+        EXPECT_FALSE(pages().ButtonIsEnabled("SM1", "enterbutton"));
+    }
+}
+
+// The button is dark while the sign is read, whoever steps in front, and then offers to talk to them.
+TEST_F(PasserBy, SomeoneWhoStopsDuringAReadingIsOfferedAfterIt) {
+    begin();
+    playUntilOnFootIn(gamestate::dropoff);
+    Bot bot(test());
+    const DHStreetSign& sign = *areas().ActiveInterior->StreetSigns.front();
+    approach(bot, "the sign", sign.object().position(), sign.detectrange, [] { return game().DHSignIsClose; });
+    play("key Z\nframes 2");
+    ASSERT_TRUE(values.IgnoreInput);
+    stopInFront();
+    ASSERT_TRUE(game().chatboxavailable);
+    EXPECT_FALSE(pages().ButtonIsEnabled("SM1", "enterbutton"));
+
+    stepUntil([] { return !values.IgnoreInput; });
+    step();
+    ASSERT_TRUE(sign.HasBeenRead);
+    expectOffered("talk");
 }
 
 TEST_F(PasserBy, TheMenuStaysShutWhileTheyTalkOnTheCustomersStreet) {

@@ -21,8 +21,9 @@ protected:
     }
 };
 
-// The courier walks toward the sign from each side, or along the back of its post, as far as its foot.
-TEST_F(StreetSign, ItIsReadFromBesideOrInFrontAndHidesTheCourierOnlyFromBehind) {
+// The courier walks toward the sign from each side, and along the back of its post and of its board. Only the post
+// stops him, and the sign answers from wherever he stands round it; it is drawn in front of him only from well behind.
+TEST_F(StreetSign, ItIsReadFromEverySideAndOnlyItsPostStopsTheCourier) {
     struct Approach {
         const char* from;
         Vec2 start;
@@ -37,10 +38,11 @@ TEST_F(StreetSign, ItIsReadFromBesideOrInFrontAndHidesTheCourierOnlyFromBehind) 
     const SpriteRenderer& sign = *street.object().child("sign")->get<SpriteRenderer>();
     for (const Approach& way : {
              Approach{"the left, level with its foot", {-30, 0}, "Right", {1, 0}, true, true, true},
-             Approach{"the right, a little behind its foot", {30, 6}, "Left", {-1, 0}, true, true, true},
+             Approach{"the right, level with its foot", {30, 2}, "Left", {-1, 0}, true, true, true},
              Approach{"in front", {0, -30}, "Up", {0, 1}, true, true, true},
-             Approach{"behind", {0, 30}, "Down", {0, -1}, true, false, false},
-             Approach{"along the back of its post", {-30, 15}, "Right", {1, 0}, false, false, false},
+             Approach{"behind", {0, 30}, "Down", {0, -1}, true, true, true},
+             Approach{"along the back of its post", {-30, 8}, "Right", {1, 0}, false, true, true},
+             Approach{"along the back of its board", {30, 20}, "Left", {-1, 0}, false, true, false},
          }) {
         standAt(emptyLand + way.start);
         play(std::string("key ") + way.key + " down\nframes 30\nkey " + way.key + " up");

@@ -23,11 +23,16 @@ constexpr float signReadingLength = 3;
 constexpr float houseReadingLength = 5;
 constexpr float readPerTick = 0.0167F;
 
+// Whoever stands in front of the courier may still be talked to; otherwise the button goes dark.
+void offerNothingHere() {
+    if (!chat().offerTalkAgain()) withdrawInteraction();
+}
+
 // With the caption of the interact button, if there is something to do.
 void showAddress(std::string text, std::string_view actionKey = {}) {
     enableMenuButton(false);
     showAddressPlate(std::move(text), !actionKey.empty());
-    actionKey.empty() ? withdrawInteraction() : offerInteraction(actionKey);
+    actionKey.empty() ? offerNothingHere() : offerInteraction(actionKey);
 }
 
 } // namespace
@@ -38,13 +43,15 @@ void Addresses::configure(Fields& fields) {
 
 void Addresses::create() {
     // Someone who stepped in front of the courier here had taken the button. A reading has it back when it ends.
-    chat().targetDropped.connect(this, [this] {
-        if (values.IgnoreInput) return;
-        if (game().DHHasAddress)
-            DHAddressApproach(*DHActiveAddress);
-        else if (game().DHSignIsClose)
-            DHSignApproach(*DHCurrentSign);
-    });
+    chat().targetDropped.connect(this, [this] { offerWhatIsInReach(); });
+}
+
+void Addresses::offerWhatIsInReach() {
+    if (!areaPromptsMayShow() || game().fooddropprogress) return;
+    if (game().DHHasAddress)
+        DHAddressApproach(*DHActiveAddress);
+    else if (game().DHSignIsClose)
+        DHSignApproach(*DHCurrentSign);
 }
 
 void Addresses::update() {
@@ -64,10 +71,13 @@ void Addresses::DHSignApproach(DHStreetSign& source) {
     source.HasBeenRead ? showAddress(source.DisplayText) : showAddress(texts().FindText("prereadsign"), "readaddress");
 }
 
+// The button said what the sign would do, and must not go on saying it.
 void Addresses::DHSignExit() {
     game().DHSignIsClose = false;
     hideAddressPlate();
     enableMenuButton(true);
+    offerNothingHere();
+    offerWhatIsInReach();
 }
 
 void Addresses::DHAddressApproach(DHDropOff& source) {
@@ -85,9 +95,10 @@ void Addresses::DHAddressLeave() {
     if (!game().DHHasAddress) return;
     DHActiveAddress = nullptr;
     game().DHHasAddress = false;
-    withdrawInteraction();
     hideAddressPlate();
     enableMenuButton(true);
+    offerNothingHere();
+    offerWhatIsInReach();
 }
 
 Addresses::Step Addresses::nextStep() const {

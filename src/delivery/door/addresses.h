@@ -30,6 +30,8 @@ private:
     void create() override;
     void update() override;
 
+    // Whatever is still in reach says again what the interact key does there, unless something covers the street.
+    void offerWhatIsInReach();
     void DHSignApproach(DHStreetSign& source);
     void DHSignExit();
     void DHAddressApproach(DHDropOff& source);

@@ -23,7 +23,7 @@ void arrivalspot::create() {
     TurnOff();
     // Someone who stepped in front of the courier at the car had taken the button.
     chat().targetDropped.connect(this, [this] {
-        if (ReturnToCarClose && !ForceReturn && canDriveAway() && !values.IgnoreInput) offerDrive();
+        if (ReturnToCarClose && !ForceReturn && canDriveAway() && areaPromptsMayShow()) offerDrive();
     });
 }
 

@@ -1,10 +1,12 @@
 #include "town/areas/walking_hud.h"
 
+#include "core/maingame.h"
 #include "core/text/texts.h"
 #include "engine/ui/label.h"
 #include "interface/input/touch_pad.h"
 #include "interface/pages/menuparent.h"
 #include "interface/pages/pages.h"
+#include "town/figures/mc_move.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ void hidePrompt() {
 
 std::string promptText() {
     return pages().find("AreaWarpParent")->object().descendant("text")->get<Label>()->text();
+}
+
+bool areaPromptsMayShow() {
+    const maingame& state = game();
+    return courier().takesInput() && !state.StoryMode && !state.nccustumopen && !state.housecopen &&
+           !state.dialoguelargevisible;
 }
 
 void offerInteraction(std::string_view captionKey) {

@@ -9,6 +9,9 @@ void showPrompt(std::string text);
 void hidePrompt();
 // What it says, or last said.
 std::string promptText();
+// The courier walks the area and nothing covers it: no menu, talk, scene or page that has put its prompts away. Only
+// then may something in reach offer itself again.
+bool areaPromptsMayShow();
 
 // Enables the interact button, with the text of that key on it.
 void offerInteraction(std::string_view captionKey);

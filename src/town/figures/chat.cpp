@@ -58,7 +58,8 @@ void Chat::SetChatBox(const Object* trigger, bool clear) {
     chatboxtarget = character;
     chatboxcharid = character->CharId;
     chatboxtext.clear();
-    offerInteraction("talk");
+    // While the courier is held, by a reading say, the key would not answer; what holds him offers it when it ends.
+    if (areaPromptsMayShow()) offerInteraction("talk");
 }
 
 void Chat::dropTarget() {
@@ -68,6 +69,12 @@ void Chat::dropTarget() {
     chatboxcharid.clear();
     withdrawInteraction();
     targetDropped.raise();
+}
+
+bool Chat::offerTalkAgain() {
+    if (!game().chatboxavailable) return false;
+    offerInteraction("talk");
+    return true;
 }
 
 void Chat::gatherLines() {

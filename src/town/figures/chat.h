@@ -15,6 +15,8 @@ public:
     // Makes the owner of a talk box the target, or with `clear` drops the target. Story scenes leave it as it is.
     void SetChatBox(const Object* trigger, bool clear);
     void dropTarget();
+    // Puts "talk" back on the interact button while someone is the target; false when no one is.
+    bool offerTalkAgain();
 
     // The target was dropped and the interact button with it: whatever is still in reach may offer it again.
     Signal<> targetDropped;

@@ -7,8 +7,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 DEB_PACKAGES=(dpkg-dev file help2man)
 CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool openbox appstream)
 
-# Installs those of the packages that aren't, as root or with sudo. Without either, it says in one line what root must
-# run, and stops the script.
+# Installs those of the packages that aren't, as root or with sudo. Where sudo is missing or refuses, it says in one line
+# what root must run, and stops the script.
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so nothing is installed. If the build fails, it needs the likes of: $*"
@@ -20,16 +20,17 @@ install_missing() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    local for_root="As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     if (($(id -u) != 0)); then
-        # sudo explains itself when it refuses.
-        if ! command -v sudo >/dev/null || ! sudo -v; then
-            echo "Some packages are missing. As root, run: apt-get update && apt-get install --no-install-recommends" \
-                "${missing[*]}" >&2
-            exit 1
-        fi
+        command -v sudo >/dev/null || { echo "Some packages are missing, and there is no sudo. $for_root" >&2 && exit 1; }
         as_root=(sudo)
     fi
     echo "Installing missing packages${as_root:+ with sudo}: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # sudo says why when it refuses. Asking it beforehand would refuse a user whom it lets run apt-get alone.
+    if ! "${as_root[@]}" apt-get update -qq ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    then
+        ((${#as_root[@]})) && echo "The packages could not be installed with sudo. $for_root" >&2
+        exit 1
+    fi
 }

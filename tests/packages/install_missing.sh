@@ -25,7 +25,8 @@ machine() {
     stand_in id "echo $1"
     stand_in apt-get 'echo "apt-get $* as $(id -u)" >>"$(dirname "$0")/../asked"'
     case $2 in
-    works) stand_in sudo '[[ $1 == -v ]] || echo "sudo $*" >>"$(dirname "$0")/../asked"' ;;
+    # As for a user whom sudo lets run apt-get, and nothing else, without a password.
+    works) stand_in sudo '[[ $1 == apt-get || $2 == *FRONTEND* ]] || exit 1; echo "sudo $*" >>"$(dirname "$0")/../asked"' ;;
     refuses) stand_in sudo 'echo "$(id -u) is not in the sudoers file." >&2; exit 1' ;;
     missing) ;;
     esac
@@ -56,7 +57,7 @@ run cmake libgtest-dev fonts-quicksand
 [[ $status == 0 && $said == *"went on" ]] || fail "with sudo: status $status, said: $said"
 [[ $asked == *"sudo env"*"apt-get install"*" cmake fonts-quicksand" ]] || fail "with sudo, apt-get was asked: $asked"
 
-# Without sudo, or when sudo refuses, it says what root must run, in one line after sudo's own, and stops.
+# Without sudo, or when sudo refuses, it says what root must run, in one line after any of sudo's own, and stops.
 for sudo in missing refuses; do
     machine 1000 $sudo
     run cmake libgtest-dev fonts-quicksand

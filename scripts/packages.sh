@@ -1,10 +1,14 @@
 # The Debian packages that the project needs, and a function that installs the missing ones. Sourced, not run.
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev zlib1g-dev
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev fonts-quicksand)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
-CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool openbox dpkg-dev file)
+# What the .deb is made with: its dependencies are read off the libraries the game loads, and its manual page off --help.
+DEB_PACKAGES=(dpkg-dev file help2man)
+CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool openbox appstream)
 
+# Installs those of the packages that aren't, as root or with sudo. Where sudo is missing or refuses, it says in one line
+# what root must run, and stops the script.
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This isn't Debian, so nothing is installed. If the build fails, it needs the likes of: $*"
@@ -16,8 +20,17 @@ install_missing() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || as_root=(sudo)
+    local for_root="As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    if (($(id -u) != 0)); then
+        command -v sudo >/dev/null || { echo "Some packages are missing, and there is no sudo. $for_root" >&2 && exit 1; }
+        as_root=(sudo)
+    fi
     echo "Installing missing packages${as_root:+ with sudo}: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # sudo says why when it refuses. Asking it beforehand would refuse a user whom it lets run apt-get alone.
+    if ! "${as_root[@]}" apt-get update -qq ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    then
+        ((${#as_root[@]})) && echo "The packages could not be installed with sudo. $for_root" >&2
+        exit 1
+    fi
 }

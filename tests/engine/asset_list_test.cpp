@@ -77,4 +77,12 @@ TEST_F(AssetList, DamageThatKeepsAFilesSizeIsFoundAtLaunch) {
     EXPECT_THAT(verdict(), testing::StartsWith("cannot read"));
 }
 
+// An installed game reads the font package's own files, which an upgrade of that package may change.
+TEST_F(AssetList, LeavesTheFontsToTheirPackage) {
+    bake::writeAsset(folder / "fonts/Quicksand-Bold.ttf", "the font as the game was built");
+    bake::listAssets(folder);
+    bake::writeAsset(folder / "fonts/Quicksand-Bold.ttf", "the font as a later package has it");
+    EXPECT_EQ(verdict(), "");
+}
+
 } // namespace

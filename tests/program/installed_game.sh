@@ -5,7 +5,7 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/real_window.sh"
 
 cmake --install "$(dirname "$program")" --prefix "$folder/prefix" >/dev/null
-program=$folder/prefix/bin/dedezoda
+program=$folder/prefix/games/dedezoda
 cd /
 
 picture_is_not() { [[ $(cksum <"$screen") != "$1" ]]; }

@@ -4,7 +4,7 @@ namespace bake {
 
 void copyFonts(const std::filesystem::path& assets) {
     namespace fs = std::filesystem;
-    const fs::path folder = assets / "fonts";
+    const fs::path folder = assets / fontFolder;
     fs::create_directories(folder);
     for (const char* font : {"Quicksand-Medium.ttf", "Quicksand-Bold.ttf"})
         fs::copy_file(fs::path(DEDEZODA_FONT_FOLDER) / font, folder / font, fs::copy_options::update_existing);

@@ -1,6 +1,7 @@
-// The bake lists every asset with its size and checksum. Pictures and sounds are read only when they are first needed,
-// so the game checks the list at launch: a broken installation is then reported at once, and not in the middle of a
-// delivery an hour into a career.
+// The bake lists every asset with its size and checksum, but for the fonts, which are the system's and are read whole
+// when they are opened at launch. Pictures and sounds are read only when they are first needed, so the game checks the
+// list at launch: a broken installation is then reported at once, and not in the middle of a delivery an hour into a
+// career.
 #pragma once
 
 #include <cstdint>

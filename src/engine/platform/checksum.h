@@ -1,5 +1,5 @@
-// A checksum of bytes, to tell a damaged file from a whole one. It is the common CRC-32, which finds every burst of
-// damage up to 32 bits long and is cheap enough to run over every picture and sound at launch.
+// A checksum of bytes, to tell a damaged file from a whole one. It is the common CRC-32, zlib's, which finds every
+// burst of damage up to 32 bits long and is cheap enough to run over every picture and sound at launch.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,11 @@
 class Checksum {
 public:
     void add(std::string_view bytes);
-    std::uint32_t value() const { return ~state; }
+    std::uint32_t value() const { return static_cast<std::uint32_t>(state); }
 
 private:
-    std::uint32_t state = ~std::uint32_t{0};
+    // Of zlib's own type, which is wider than the 32 bits it uses.
+    unsigned long state = 0;
 };
 
 std::uint32_t checksumOf(std::string_view bytes);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,6 +58,44 @@ TEST_F(SaveFilesTest, ASlotThatListsAsFreeIsSetAsideBeforeItIsWrittenOver) {
         EXPECT_EQ(readFile(fresh.slotPath(2) + ".unreadable"), free);
         EXPECT_EQ(readFile(fresh.slotPath(2)), toJson(sampleSave()) + "\n");
         ASSERT_FALSE(deleteFile(fresh.slotPath(2) + ".unreadable"));
+    }
+}
+
+// As two copies of the game on one folder would, where no lock keeps the second one out.
+TEST_F(SaveFilesTest, AGameThatAnotherCopySavedIsKeptBesideAndNeverSavedOver) {
+    const std::string slot = files.slotPath(0);
+    const auto line = [](int deliveries) { return toJson(sampleSave(deliveries)) + "\n"; };
+    lay(0, line(6));
+    SaveFiles first(options.dataFolder);
+    SaveFiles second(options.dataFolder);
+    ASSERT_TRUE(first.readSlot(0));
+    ASSERT_TRUE(second.readSlot(0));
+
+    ASSERT_FALSE(second.writeSlot(0, sampleSave(10)));
+    ASSERT_FALSE(first.writeSlot(0, sampleSave(7)));
+    EXPECT_EQ(readFile(slot + ".changed"), line(10));
+    EXPECT_EQ(readFile(slot), line(7));
+
+    ASSERT_FALSE(first.writeSlot(0, sampleSave(8)));
+    EXPECT_FALSE(fileExists(slot + ".changed.1")) << "a copy's own save was taken for another's";
+    ASSERT_FALSE(second.writeSlot(0, sampleSave(11)));
+    EXPECT_EQ(readFile(slot + ".changed.1"), line(8));
+    EXPECT_EQ(readFile(slot), line(11));
+}
+
+TEST_F(SaveFilesTest, ASlotChangedInPlaceIsKeptWhenItIsSavedOverOrDeleted) {
+    const std::string slot = files.slotPath(0);
+    const std::string restored = toJson(sampleSave(10)) + "\n";
+    for (const bool deleting : {false, true}) {
+        ASSERT_FALSE(files.writeSlot(0, sampleSave(6)));
+        {
+            std::ofstream inPlace(slot, std::ios::binary | std::ios::trunc);
+            inPlace << restored;
+        }
+        EXPECT_FALSE(deleting ? files.deleteSlot(0) : files.writeSlot(0, sampleSave(7)));
+        EXPECT_EQ(readFile(slot + ".changed"), restored) << deleting;
+        EXPECT_EQ(fileExists(slot), !deleting);
+        ASSERT_FALSE(deleteFile(slot + ".changed"));
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,13 +79,21 @@ TEST_F(FilesTest, WhatAWriteCutShortLeftBehindIsRemovedAndNothingElse) {
     const std::string outside = folder + "-outside";
     ASSERT_FALSE(replaceFile(outside, "not the game's"));
     const std::vector<std::string> leftovers{file + ".4242-0.tmp", file + ".17-12.tmp"};
-    const std::vector<std::string> kept{file, folder + "/notes.tmp", folder + "/slot.txt.tmp", file + ".x-1.tmp",
-                                        folder + "/.12-3.tmp"};
+    const std::vector<std::string> kept{file,
+                                        folder + "/notes.tmp",
+                                        folder + "/slot.txt.tmp",
+                                        file + ".x-1.tmp",
+                                        folder + "/.12-3.tmp",
+                                        folder + "/notes.2024-1.tmp",
+                                        folder + "/my backup.7-7.tmp",
+                                        folder + "/other.txt.5-5.tmp",
+                                        file + ".5-5.tmp.tmp",
+                                        file + ".5.tmp"};
     for (const std::string& name : leftovers) ASSERT_FALSE(replaceFile(name, "cut"));
     for (const std::string& name : kept) ASSERT_FALSE(replaceFile(name, "kept"));
     std::filesystem::create_symlink(outside, file + ".99-1.tmp");
 
-    removeLeftoverTemporaries(folder);
+    removeLeftoverTemporaries({file, folder + "/missing.txt"});
     for (const std::string& name : leftovers) EXPECT_FALSE(fileExists(name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fileExists(name)) << name;
     EXPECT_FALSE(std::filesystem::is_symlink(file + ".99-1.tmp"));
@@ -123,6 +133,59 @@ TEST_F(FilesTest, AFolderIsHeldByOneLockAtATimeUntilItsProcessEnds) {
     EXPECT_TRUE(FolderLock(folder + "/made/on/the/way").heldElsewhere());
     killChildren();
     EXPECT_FALSE(FolderLock(folder + "/made/on/the/way").heldElsewhere());
+}
+
+// Whatever becomes of a file in the folder, or of the folder's place, a second lock is refused while the first holds.
+TEST_F(FilesTest, NothingDoneInOrToTheFolderLetsASecondLockIn) {
+    const std::string away = folder + "-away";
+    const std::pair<const char*, std::function<void()>> before[] = {
+        {"a lock file that is a socket",
+         [&] {
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX};
+             const std::string path = folder + "/.lock";
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         }},
+        {"a lock file nobody may open",
+         [&] {
+             ASSERT_FALSE(replaceFile(folder + "/.lock", ""));
+             std::filesystem::permissions(folder + "/.lock", std::filesystem::perms::none);
+         }},
+        {"nothing", [] {}},
+    };
+    const std::pair<const char*, std::function<void()>> during[] = {
+        {"the lock file deleted", [&] { std::filesystem::remove(folder + "/.lock"); }},
+        {"the lock file replaced", [&] { ASSERT_FALSE(replaceFile(folder + "/.lock", "")); }},
+        {"every file deleted",
+         [&] {
+             for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry);
+         }},
+        {"the folder moved away and back",
+         [&] {
+             std::filesystem::rename(folder, away);
+             std::filesystem::rename(away, folder);
+         }},
+    };
+    for (const auto& [laid, lay] : before)
+        for (const auto& [done, doing] : during) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            lay();
+            const FolderLock first(folder);
+            EXPECT_TRUE(first.held()) << laid;
+            doing();
+            EXPECT_TRUE(FolderLock(folder).heldElsewhere()) << laid << ", " << done;
+        }
+}
+
+TEST_F(FilesTest, AFolderThatCantBeLockedIsNeitherHeldHereNorElsewhere) {
+    ASSERT_FALSE(replaceFile(file, "a file where the folder should be"));
+    const FolderLock lock(file + "/data");
+    EXPECT_FALSE(lock.held());
+    EXPECT_FALSE(lock.heldElsewhere());
+    EXPECT_TRUE(lock.failure());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/random.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -43,6 +46,49 @@ TEST(Formats, NumbersAreGroupedAndHalvesRoundAwayFromZero) {
         {formatScientific(999999999, 2), "1.00e+009"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+// Sets a variable of the environment, or with null unsets it, for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : name(name) {
+        if (const char* was = std::getenv(name)) before = was;
+        set(value);
+    }
+    ~Setting() { set(before ? before->c_str() : nullptr); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    void set(const char* value) const {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(Platform, TheDataFolderIsUnderAnAbsoluteDataHomeOrElseUnderHome) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("dedezoda-home-" + Random().uniqueId());
+    const std::string data = home / "elsewhere";
+    const std::string underHome = home / ".local/share/dedezoda-test";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, underHome},       {"", underHome},
+        {"relative/data", underHome},    {"./data", underHome},
+        {data, data + "/dedezoda-test"}, {data + "/", data + "/dedezoda-test"},
+    };
+    const Setting homeSetting("HOME", home.c_str());
+    for (const auto& [dataHome, expected] : cases) {
+        const Setting dataHomeSetting("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
+        EXPECT_EQ(Platform::host("dedezoda-test").dataFolder, expected) << dataHome.value_or("unset");
+        EXPECT_TRUE(std::filesystem::is_directory(expected)) << expected;
+    }
+    EXPECT_FALSE(std::filesystem::exists("relative")) << "a relative folder was made where the test runs";
+    std::filesystem::remove_all(home);
 }
 
 TEST(Random, WholeRangesLeaveOutTheirUpperBound) {

@@ -26,6 +26,7 @@ EngineOptions engineOptions(const PlaytestOptions& options) {
             .platform = {.kind = options.platform,
                          .development = options.development,
                          .dataFolder = options.dataFolder,
+                         .dataFolderUnlocked = options.dataFolderUnlocked,
                          .fixedDate = options.seed ? std::optional(seededDate) : std::nullopt,
                          .opensLinks = false},
             .seed = options.seed,

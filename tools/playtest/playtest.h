@@ -16,6 +16,8 @@ enum class AudioOutput;
 
 struct PlaytestOptions {
     std::string dataFolder;
+    // As when the game could get no lock on it.
+    bool dataFolderUnlocked = false;
     // With a seed the date is fixed too, so that a run repeats to the byte.
     std::optional<std::uint64_t> seed;
     PlatformKind platform = PlatformKind::Linux;

@@ -3,10 +3,8 @@
 #include "core/save/read_limits.h"
 #include "core/save/repair.h"
 #include "core/save/save_json.h"
-#include "engine/platform/files.h"
+#include "core/util/debug_log.h"
 #include "engine/ui/utf8.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -26,17 +24,11 @@ std::optional<Record> readRecord(const std::string& path, int shortest, std::siz
     }
 }
 
-// A link that leads nowhere, or a pipe, is something too.
-bool somethingAt(const std::string& path) {
-    std::error_code unknown;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, unknown).type();
-    return !unknown && type != std::filesystem::file_type::not_found;
-}
-
-std::string freeNameBeside(const std::string& path) {
-    const std::string plain = path + ".unreadable";
+std::string freeNameBeside(const std::string& path, std::string_view ending) {
+    const std::string plain = path + std::string(ending);
     std::string name = plain;
-    for (int number = 1; somethingAt(name); ++number) name = plain + "." + std::to_string(number);
+    // A link that leads nowhere, or a pipe, is something too.
+    for (int number = 1; identityOf(name); ++number) name = plain + "." + std::to_string(number);
     return name;
 }
 
@@ -47,28 +39,42 @@ std::string SaveFiles::slotPath(int slot) const {
 }
 
 std::optional<miscinfo> SaveFiles::readSlot(int slot) {
+    // Taken first, so that a change while it is read shows as one.
+    std::optional<FileIdentity> file = identityOf(slotPath(slot));
     std::optional<miscinfo> record = readRecord(slotPath(slot), shortestSlotLine, largestSaveFile, parseSave);
-    slots.at(slot) = record && !record->IsNew ? Slot::InUse : Slot::Free;
+    seen.at(slot) = {.slot = record && !record->IsNew ? Slot::InUse : Slot::Free, .file = file};
     return record;
 }
 
 std::error_code SaveFiles::writeSlot(int slot, const miscinfo& record) {
-    if (const std::error_code error = setAsideUnlessInUse(slot)) return error;
-    const std::error_code error = replaceFile(slotPath(slot), toJson(record) + lineBreak);
-    if (!error) slots.at(slot) = Slot::InUse;
+    if (const std::error_code error = keepWhatIsNotOurs(slot, Over::Writing)) return error;
+    FileIdentity written;
+    const std::error_code error = replaceFile(slotPath(slot), toJson(record) + lineBreak, &written);
+    if (!error) seen.at(slot) = {.slot = Slot::InUse, .file = written};
     return error;
 }
 
-std::error_code SaveFiles::setAsideUnlessInUse(int slot) {
-    const std::string path = slotPath(slot);
-    if (slots.at(slot) == Slot::Unseen) readSlot(slot);
-    if (slots.at(slot) == Slot::InUse || !somethingAt(path)) return {};
-    // Even if it reads by now: the player was told that this slot is free, and a new game may be going into it.
-    return renameFile(path, freeNameBeside(path));
+std::error_code SaveFiles::deleteSlot(int slot) {
+    if (const std::error_code error = keepWhatIsNotOurs(slot, Over::Deleting)) return error;
+    seen.at(slot) = {.slot = Slot::Free};
+    return deleteFile(slotPath(slot));
 }
 
-std::error_code SaveFiles::deleteSlot(int slot) const {
-    return deleteFile(slotPath(slot));
+std::error_code SaveFiles::keepWhatIsNotOurs(int slot, Over over) {
+    if (seen.at(slot).slot == Slot::Unseen) readSlot(slot);
+    const std::string path = slotPath(slot);
+    const std::optional<FileIdentity> there = identityOf(path);
+    if (!there) return {};
+    if (there == seen.at(slot).file) {
+        if (seen.at(slot).slot == Slot::InUse || over == Over::Deleting) return {};
+        // Even if it reads by now: the player was told that this slot is free, and a new game may be going into it.
+        return keepAlsoAs(path, freeNameBeside(path, ".unreadable"));
+    }
+    const std::string aside = freeNameBeside(path, ".changed");
+    DebugLog("Slot " + std::to_string(slot) + " was changed by something else, another copy of the game perhaps, " +
+                 "since it was read; that file is kept as " + aside,
+             LogLevel::Always);
+    return keepAlsoAs(path, aside);
 }
 
 std::string SaveFiles::settingsPath() const {
@@ -84,4 +90,10 @@ SettingsSave SaveFiles::readSettings() const {
 
 std::error_code SaveFiles::writeSettings(const SettingsSave& settings) const {
     return replaceFile(settingsPath(), toJson(settings) + lineBreak);
+}
+
+std::vector<std::string> SaveFiles::allPaths() const {
+    std::vector<std::string> paths{settingsPath()};
+    for (int slot = 0; slot < saveSlotCount; ++slot) paths.push_back(slotPath(slot));
+    return paths;
 }

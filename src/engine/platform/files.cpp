@@ -76,16 +76,27 @@ std::string temporaryName(const std::string& path, unsigned count) {
     return path + "." + std::to_string(::getpid()) + "-" + std::to_string(count) + std::string(temporaryEnding);
 }
 
-bool isTemporaryName(std::string_view name) {
-    if (!name.ends_with(temporaryEnding)) return false;
+// A temporary name that a write of `target` makes: its name, a number, a dash, a number.
+bool isTemporaryOf(std::string_view name, std::string_view target) {
+    if (name.size() < target.size() + temporaryEnding.size() || !name.starts_with(target) ||
+        !name.ends_with(temporaryEnding))
+        return false;
+    name.remove_prefix(target.size());
     name.remove_suffix(temporaryEnding.size());
     const auto digits = [](std::string_view part) {
         return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
     };
-    const std::size_t dash = name.rfind('-');
-    if (dash == std::string_view::npos || !digits(name.substr(dash + 1))) return false;
-    const std::size_t dot = name.rfind('.', dash);
-    return dot != std::string_view::npos && dot > 0 && digits(name.substr(dot + 1, dash - dot - 1));
+    const std::size_t dash = name.find('-');
+    return name.starts_with('.') && dash != std::string_view::npos && digits(name.substr(1, dash - 1)) &&
+           digits(name.substr(dash + 1));
+}
+
+FileIdentity identityFrom(const struct stat& status) {
+    return {.device = static_cast<std::uint64_t>(status.st_dev),
+            .number = static_cast<std::uint64_t>(status.st_ino),
+            .size = static_cast<std::int64_t>(status.st_size),
+            .modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec),
+            .modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
 // A name beside the target that no other write, in this process or another, is using. One that is taken, by a file
@@ -101,12 +112,15 @@ Descriptor createTemporary(const std::string& path, std::string& name) {
     return Descriptor();
 }
 
-std::error_code writeToDisk(const std::string& path, std::string_view content) {
+std::error_code writeToDisk(const std::string& path, std::string_view content, FileIdentity* written) {
     std::string temporary;
     Descriptor file = createTemporary(path, temporary);
     if (!file) return lastError();
     std::error_code error;
-    if (!writeAll(file, content) || ::fsync(file.get()) != 0 || !file.close()) error = lastError();
+    struct stat status {};
+    if (!writeAll(file, content) || ::fsync(file.get()) != 0 || ::fstat(file.get(), &status) != 0 || !file.close())
+        error = lastError();
+    if (!error && written) *written = identityFrom(status);
     if (!error) error = renameFile(temporary, path);
     if (error) ::unlink(temporary.c_str());
     return error;
@@ -117,6 +131,12 @@ std::error_code writeToDisk(const std::string& path, std::string_view content) {
 bool fileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return identityFrom(status);
 }
 
 bool readInBlocks(const std::string& path, const std::function<void(std::string_view block)>& take) {
@@ -152,11 +172,11 @@ std::string readAsset(const std::string& path) {
     return std::move(*content);
 }
 
-std::error_code replaceFile(const std::string& path, std::string_view content) {
+std::error_code replaceFile(const std::string& path, std::string_view content, FileIdentity* written) {
     std::error_code error;
     if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, error);
-    return error ? error : writeToDisk(path, content);
+    return error ? error : writeToDisk(path, content, written);
 }
 
 std::error_code renameFile(const std::string& from, const std::string& to) {
@@ -165,14 +185,24 @@ std::error_code renameFile(const std::string& from, const std::string& to) {
     return error;
 }
 
+std::error_code keepAlsoAs(const std::string& path, const std::string& second) {
+    if (::link(path.c_str(), second.c_str()) == 0) return {};
+    return errno == EEXIST ? lastError() : renameFile(path, second);
+}
+
 std::error_code deleteFile(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     return error;
 }
 
-void removeLeftoverTemporaries(const std::string& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        if (isTemporaryName(entry->path().filename().string())) std::filesystem::remove(entry->path(), error);
+void removeLeftoverTemporaries(const std::vector<std::string>& paths) {
+    for (const std::filesystem::path path : paths) {
+        const std::string target = path.filename().string();
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (std::error_code kept; isTemporaryOf(entry->path().filename().string(), target))
+                std::filesystem::remove(entry->path(), kept);
+    }
 }

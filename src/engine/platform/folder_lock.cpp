@@ -6,25 +6,22 @@
 #include <cerrno>
 #include <filesystem>
 
-namespace {
-
-Descriptor openLockFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, readableByAll));
-    // A lock can be taken through a file that is only readable, as in a folder made read-only.
-    return file ? std::move(file) : Descriptor(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-}
-
-} // namespace
-
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& path) {
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    file = openLockFile(folder + "/.lock");
-    if (!file) return;
+    std::filesystem::create_directories(path, ignored);
+    // Only readable is enough to lock it, so a folder made read-only is held as well.
+    Descriptor opened(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened) {
+        why = {errno, std::generic_category()};
+        return;
+    }
     int result = 0;
-    do result = ::flock(file.get(), LOCK_EX | LOCK_NB);
+    do result = ::flock(opened.get(), LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
-    if (result == 0) return;
+    if (result == 0) {
+        folder = std::move(opened);
+        return;
+    }
     elsewhere = errno == EWOULDBLOCK;
-    file = Descriptor();
+    if (!elsewhere) why = {errno, std::generic_category()};
 }

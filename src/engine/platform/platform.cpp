@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/host_system.h"
 #include "engine/platform/log.h"
 
 #include <SDL.h>
@@ -19,10 +20,37 @@ std::string adoptFolder(char* path) {
     return folder;
 }
 
+// An empty or relative value counts as none, as the base-directory convention has it.
+std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+// Under the folder that the base-directory convention gives for data.
+std::optional<std::string> desktopDataFolder(const std::string& application) {
+    std::optional<std::filesystem::path> data = absoluteFolder("XDG_DATA_HOME");
+    if (!data)
+        if (const std::optional<std::filesystem::path> home = absoluteFolder("HOME")) data = *home / ".local/share";
+    if (!data) return std::nullopt;
+    const std::filesystem::path folder = (*data / application).lexically_normal();
+    std::error_code unmade;
+    std::filesystem::create_directories(folder, unmade);
+    if (unmade) return std::nullopt;
+    return folder.string();
+}
+
+// Made if it is missing. Empty when the system has none to offer.
+std::optional<std::string> systemDataFolder(const std::string& application) {
+    if (onDesktopLinux) return desktopDataFolder(application);
+    char* folder = SDL_GetPrefPath("", application.c_str());
+    return folder ? std::optional(adoptFolder(folder)) : std::nullopt;
+}
+
 // Without a home folder the system has no place for it, and saves would otherwise go wherever the game was started
 // from without a word.
 std::string userDataFolder(const std::string& application) {
-    if (char* folder = SDL_GetPrefPath("", application.c_str())) return adoptFolder(folder);
+    if (std::optional<std::string> folder = systemDataFolder(application)) return std::move(*folder);
     std::error_code unknown;
     std::string here = std::filesystem::current_path(unknown).string();
     if (unknown) here = ".";

@@ -15,6 +15,8 @@ struct Platform {
     bool development = false;
     // The player's own folder for saves and settings, without a closing slash.
     std::string dataFolder;
+    // No lock could be had on it, so another copy of the game may be using it at the same time.
+    bool dataFolderUnlocked = false;
     // Tools fix the date and only log links, so that runs repeat and open nothing.
     std::optional<Date> fixedDate;
     bool opensLinks = true;

@@ -6,6 +6,7 @@
 #include "core/text/texts.h"
 #include "core/util/debug_log.h"
 #include "core/util/links.h"
+#include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "interface/dialogue/dialogue.h"
 #include "interface/effects/fades.h"
@@ -56,6 +57,8 @@ Routine TitleMenu::InitialStartCor() {
     startRoutine(fades().SlowGrowText(std::string(titlePage), "main title", texts().FindText("title1a"),
                                       secondsPerLetter, 0, silently));
     pages().ChangeLabelText(titlePage, "buildtextL", buildtext());
+    if (engine().platform().dataFolderUnlocked)
+        pages().ChangeLabelText(titlePage, "foldernotice", texts().FindText("unlockedsaves"));
     pages().ChangeWidgetEnable(titlePage, titleOptions, false);
     co_await endOfFrame();
 

@@ -53,7 +53,7 @@ struct Goal {
 struct Start {
     std::string name;
     Vec2 place;
-    // Put down at a door, the courier first steps away from it, whichever way the goal lies.
+    // Put down at a door, the courier sets off any way but back into it.
     std::optional<MoveDirection> awayFromTheDoor;
 };
 
@@ -252,30 +252,21 @@ protected:
     // Whether a player who sees no way of two turns, or from a door only a squeeze off the right angle, winds round.
     enum class Winding { tried, seenAndLeft, roundSqueezes };
 
-    // From where the courier is put down, the first steps lead somewhere: away from the door it stands at, on the way
-    // to a goal that lies that way or else before the player looks round, or from beside the car the way that the goal
-    // mostly lies, unless the ground shows that way shut, as water does. Then the player walks on.
+    // From where the courier is put down the player walks on, but not back into the door that it stands at. Beside the
+    // car the first steps, the way that the goal mostly lies, lead somewhere, unless the ground shows that way shut, as
+    // water does.
     void walkFromStart(const restholder& area, const Start& start, const Goal& goal, Winding winding = Winding::tried) {
         const std::string name = fmt::format("{} of {} from {}", goal.name, area.name, start.name);
-        const auto setOff = [&](Vec2 stride) {
-            standAt(start.place);
-            return walkAlong(area, name + ", setting off", {start.place + stride}, [] { return false; });
-        };
-        if (start.awayFromTheDoor) {
-            const Vec2 away = vectorOf(*start.awayFromTheDoor);
-            const Vec2 toward = goal.aim - start.place;
-            if (toward.x * away.x + toward.y * away.y > firstStride)
-                return walk(area, name, start.place, goal, winding, nullptr, opposite(*start.awayFromTheDoor));
-            const Vec2 stride = away * firstStride;
-            if (setOff(stride)) walk(area, name, start.place + stride, goal, winding);
-            return;
-        }
+        if (start.awayFromTheDoor)
+            return walk(area, name, start.place, goal, winding, nullptr, opposite(*start.awayFromTheDoor));
         const Vec2 toward = goal.aim - start.place;
         const Vec2 along = std::abs(toward.x) >= std::abs(toward.y) ? Vec2{toward.x, 0} : Vec2{0, toward.y};
         const Vec2 stride = along * std::min(1.0F, firstStride / (std::abs(along.x) + std::abs(along.y)));
         const std::vector<Rect> seen = View(area.bounds().value()).inTheWay(start.place, start.place + stride, 0);
-        if (std::ranges::none_of(seen, [&](const Rect& wall) { return standingIn(wall) == &area.object(); }))
-            setOff(stride);
+        if (std::ranges::none_of(seen, [&](const Rect& wall) { return standingIn(wall) == &area.object(); })) {
+            standAt(start.place);
+            walkAlong(area, name + ", setting off", {start.place + stride}, [] { return false; });
+        }
         walk(area, name, start.place, goal, winding);
     }
 
@@ -292,7 +283,7 @@ protected:
             else
                 noWay.push_back(name);
             if (getenv("WALKS_DEBUG")) {
-                fmt::print("NOWAY {}\n", name);
+                fmt::print("NOWAY {} {} -> {}\n", name, placeIn(area, start), placeIn(area, goal.aim));
                 View view(region, goal.reachedAllRound ? goal.body : nullptr);
                 for (const auto& way : rightAngles(start, goal.aim))
                     for (const Rect& wall : view.inTheWay(start, way, 0)) {

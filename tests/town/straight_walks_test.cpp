@@ -208,9 +208,17 @@ protected:
 
     void TearDown() override { bot.reset(); }
 
+    // The spots where a car brings the courier. The car at home is only ever left there, with the courier indoors.
+    static std::vector<arrivalspot*> arrivals(const restholder& area) {
+        std::vector<arrivalspot*> spots;
+        std::ranges::copy_if(area.ArrivalSpots, std::back_inserter(spots),
+                             [](const arrivalspot* spot) { return spot != areas().NHLastCar; });
+        return spots;
+    }
+
     // From the car to every goal and back, with the car at each of its spots in turn.
     void walkToAndFromTheCar(restholder& area, const std::vector<Goal>& goals) {
-        for (arrivalspot* spot : area.ArrivalSpots) {
+        for (arrivalspot* spot : arrivals(area)) {
             parkAt(area, *spot);
             const Start car{fmt::format("the car at {}", placeIn(area, spot->MCLocation->position())),
                             spot->MCLocation->position()};
@@ -223,13 +231,11 @@ protected:
 
     // From every other place where the player can first move, to every goal and to the car wherever it stands.
     void walkOnFrom(restholder& area, const std::vector<Start>& starts, const std::vector<Goal>& goals) {
-        for (arrivalspot* spot : area.ArrivalSpots) {
+        for (const Start& start : starts)
+            for (const Goal& goal : goals) walkFromStart(area, start, goal, Winding::roundSqueezes);
+        for (arrivalspot* spot : arrivals(area)) {
             parkAt(area, *spot);
-            for (const Start& start : starts) {
-                walkFromStart(area, start, carAt(*spot));
-                if (spot == area.ArrivalSpots.front())
-                    for (const Goal& goal : goals) walkFromStart(area, start, goal, Winding::roundSqueezes);
-            }
+            for (const Start& start : starts) walkFromStart(area, start, carAt(*spot));
         }
     }
 
@@ -274,6 +280,9 @@ protected:
               Winding winding = Winding::tried, const Object* leaving = nullptr,
               std::optional<MoveDirection> behind = std::nullopt) {
         standAt(start);
+        // What stands on far plots is shown only as the courier comes near, but the player will see it then.
+        if (area.MainNHZone)
+            for (forsalesign* plot : plots().NHZones) plot->HideObjects(true);
         const Rect region = area.bounds().value();
         std::vector<Way> ways =
             waysTaken(View(region, goal.reachedAllRound ? goal.body : nullptr), start, goal.aim, region, behind);
@@ -468,6 +477,7 @@ private:
 // where the car stands on the road.
 TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
     restholder& area = *areas().find(GetParam());
+    areas().SetInteriorActive(area.name, false, "");
     if (!area.StreetSigns.empty()) {
         std::vector<Goal> signs;
         for (const DHStreetSign* sign : area.StreetSigns) {

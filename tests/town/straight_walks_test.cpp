@@ -1,11 +1,11 @@
 // A newcomer's walks over the real town. From wherever the courier stands when the player can first move (beside the
-// car it arrived in, outside a door it came out of, on the step after a delivery) to every restaurant door of a plaza,
-// every sign and house front of a neighbourhood and, at home, the courier's own door and every plot for sale, and back
-// to the car, and from each of those to the next, the player holds the key toward the goal and turns at most twice.
-// They take every such way that the layout shows open: either corner of the right angle, or where neither is open, the
-// first opening off the straight line. Each way needs room, the first steps from where the courier is put down must
-// lead somewhere, and each time a held key makes no headway counts as a stop. Someone walking about who steps aside
-// within a moment doesn't count; scenery should stop nobody.
+// car it arrived in, outside the door it came out of, on the step after a delivery) to every restaurant door of a
+// plaza, every sign and house front of a neighbourhood and, at home, the courier's own door and every plot for sale,
+// back to the car, and from each of those to the next, the player holds the key toward the goal and turns at most
+// twice. They take every such way that the layout shows open: either corner of the right angle, or where neither is
+// open, the first opening off the straight line. Each way needs room, the first steps from beside the car lead
+// somewhere, and each time a held key makes no headway counts as a stop, unless someone walking about steps aside
+// within a moment. The town should have none.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
 #include "engine/physics/physics.h"
@@ -291,30 +291,6 @@ protected:
                 ++windingWalks;
             else
                 noWay.push_back(name);
-            if (getenv("WALKS_DEBUG")) {
-                fmt::print("NOWAY {} {} -> {}\n", name, placeIn(area, start), placeIn(area, goal.aim));
-                View view(region, goal.reachedAllRound ? goal.body : nullptr);
-                for (const auto& way : rightAngles(start, goal.aim))
-                    for (const Rect& wall : view.inTheWay(start, way, 0)) {
-                        const Object* what = standingIn(wall);
-                        fmt::print("  L blocked by {}\n", what ? nameOf(*what, area) : placeIn(area, wall.center()));
-                    }
-                std::vector<Vec2> fewest;
-                std::size_t least = 1000;
-                for (const auto& way : twoTurnWays(start, goal.aim, region)) {
-                    const auto walls = view.inTheWay(start, way, 0);
-                    if (walls.size() < least) {
-                        least = walls.size();
-                        fewest = way;
-                    }
-                }
-                fmt::print("  best Z {} {}:", placeIn(area, fewest[0]), placeIn(area, fewest[1]));
-                for (const Rect& wall : view.inTheWay(start, fewest, 0)) {
-                    const Object* what = standingIn(wall);
-                    fmt::print(" {}", what ? nameOf(*what, area) : placeIn(area, wall.center()));
-                }
-                fmt::print("\n");
-            }
             return;
         }
         for (Way& way : ways) {
@@ -431,10 +407,6 @@ protected:
             walks, stops.size(), bySomeoneWalking, tight.size(), noWay.size(), windingWalks);
     }
 
-    std::size_t stopsByScenery() const {
-        return std::ranges::count_if(stops, [](const Stop& stop) { return !stop.bySomeoneWalking; });
-    }
-
     std::optional<Bot> bot;
     int walks = 0;
     int windingWalks = 0;
@@ -504,7 +476,7 @@ TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
         walkOnFrom(area, waysOut(area), everywhere);
     }
     report();
-    EXPECT_EQ(stopsByScenery(), 0U);
+    EXPECT_TRUE(stops.empty());
     EXPECT_TRUE(tight.empty());
     EXPECT_TRUE(noWay.empty());
     EXPECT_TRUE(missed.empty());

@@ -86,4 +86,61 @@ TEST_F(Characters, WanderersStayNearTheirPlaceAndOffTheCourier) {
     EXPECT_LT(std::max(covered.size().x, covered.size().y), 90);
 }
 
+// Someone walking about who stands in the courier's way steps to one side, to the open one where a wall stands on the
+// other, and the courier walks on. Someone who only stands there is as good as a post.
+TEST_F(Characters, SomeoneWalkingAboutStepsOutOfTheCouriersWay) {
+    struct Case {
+        MoveDirection heading;
+        bool wanders;
+        // Across the heading from the one in the way, on the side they would first step to.
+        bool wallBeside;
+    };
+    const Case cases[] = {
+        {MoveDirection::right, true, false}, {MoveDirection::left, true, true},    {MoveDirection::up, true, false},
+        {MoveDirection::down, true, true},   {MoveDirection::right, false, false},
+    };
+    beginFreely();
+    Bot bot(test());
+    Vec2 origin = emptyLand;
+    for (const Case& walk : cases) {
+        SCOPED_TRACE(testing::Message() << "heading " << static_cast<int>(walk.heading) << ", wanders " << walk.wanders
+                                        << ", wall beside " << walk.wallBeside);
+        origin += Vec2{200, 0};
+        const Vec2 ahead = vectorOf(walk.heading);
+        idlechar& inTheWay = bringSomeone(origin + ahead * 30);
+        inTheWay.CanWander = walk.wanders;
+        const Vec2 firstSide = ahead.x != 0 ? Vec2{0, 1} : Vec2{1, 0};
+        if (walk.wallBeside) buildWall(inTheWay.position() + firstSide * 20, Vec2{24, 24});
+        standAt(origin);
+        holdDirection(bot, walk.heading);
+        step(240);
+        holdDirection(bot, MoveDirection::none);
+        const Vec2 walked = courier().position() - origin;
+        const float headway = walked.x * ahead.x + walked.y * ahead.y;
+        if (walk.wanders)
+            EXPECT_GT(headway, 60);
+        else
+            EXPECT_LT(headway, 30);
+    }
+}
+
+// Where the courier stands: in reach of someone's feet, though clear of what stops the courier.
+class WalkingAboutBeside : public TownTest, public testing::WithParamInterface<Vec2> {};
+
+// The one walking about walks off the courier, and never across.
+TEST_P(WalkingAboutBeside, NobodyWalksAcrossTheCourier) {
+    beginFreely();
+    idlechar& walker = bringSomeone(emptyLand);
+    walker.CanWander = true;
+    standAt(emptyLand + GetParam());
+    const BoxCollider& body = *walker.object().get<BoxCollider>();
+    for (int frame = 0; frame < 20000; ++frame) {
+        step();
+        ASSERT_FALSE(body.bounds().overlaps(courier().footprint().outline));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, WalkingAboutBeside,
+                         testing::Values(Vec2{0, 5.5F}, Vec2{0, -2.5F}, Vec2{8.5F, 1}, Vec2{-8.5F, 1}));
+
 } // namespace

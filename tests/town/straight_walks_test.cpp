@@ -1,8 +1,11 @@
-// A newcomer's walks over the real town. From where the car stands to every restaurant door of a plaza, every sign and
-// house front of a neighbourhood and, at home, the courier's own door and every plot for sale, back to the car, and
-// from each of those to the next, the player holds the key toward the goal and turns at most twice, on a way that
-// they can see has room. Each time a held key makes no headway
-// counts as a stop, and the town should have none.
+// A newcomer's walks over the real town. From wherever the courier stands when the player can first move (beside the
+// car it arrived in, outside the door it came out of, on the step after a delivery) to every restaurant door of a
+// plaza, every sign and house front of a neighbourhood and, at home, the courier's own door and every plot for sale,
+// back to the car, and from each of those to the next, the player holds the key toward the goal and turns at most
+// twice. They take every such way that the layout shows open: either corner of the right angle, or where neither is
+// open, the first opening off the straight line. Each way needs room, the first steps from beside the car lead
+// somewhere, and each time a held key makes no headway counts as a stop, unless someone walking about steps aside
+// within a moment. The town should have none.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
 #include "engine/physics/physics.h"
@@ -27,8 +30,12 @@ namespace {
 // by this much either way.
 constexpr float leeway = 5;
 constexpr float gridStep = 4;
-// Frames without headway before the player gives up on a held key.
+// Frames without headway before the player gives up on a held key, against scenery and against someone who might
+// step aside.
 constexpr int patience = 4;
+constexpr int aMoment = 60;
+// How far a player walks toward the goal, along either axis, before looking again.
+constexpr float firstStride = 24;
 
 // Where the player walks to.
 struct Goal {
@@ -38,6 +45,16 @@ struct Goal {
     std::function<bool()> reached;
     // What it stands in, such as a sign's post, which a player coming from behind walks round close by.
     const Object* body = nullptr;
+    // Whether it is reached from any side before its body is touched, as the car is.
+    bool reachedAllRound = false;
+};
+
+// Where the courier stands when the player can move again.
+struct Start {
+    std::string name;
+    Vec2 place;
+    // Put down at a door, the courier sets off any way but back into it.
+    std::optional<MoveDirection> awayFromTheDoor;
 };
 
 const Object* standingIn(const Rect& wall) {
@@ -58,15 +75,24 @@ std::string nameOf(const Object& thing, const restholder& area) {
     return name + " at " + placeIn(area, thing.position());
 }
 
+MoveDirection opposite(MoveDirection direction) {
+    constexpr std::array opposites{MoveDirection::right, MoveDirection::left, MoveDirection::down, MoveDirection::up};
+    return opposites.at(static_cast<std::size_t>(direction));
+}
+
 MoveDirection headingFrom(Vec2 from, Vec2 to) {
     if (from.x != to.x) return to.x > from.x ? MoveDirection::right : MoveDirection::left;
     return to.y > from.y ? MoveDirection::up : MoveDirection::down;
 }
 
-// What the player sees: the walls of the area as they stand at the start of a walk.
+// What the player sees: the walls of the area as they stand at the start of a walk, but for those of the goal itself,
+// such as the car, which is reached before it is touched.
 class View {
 public:
-    explicit View(const Rect& region) : walls(engine().scene().physics().boxesIn(region, Layer::Walls)) {}
+    explicit View(const Rect& region, const Object* goal = nullptr)
+        : walls(engine().scene().physics().boxesIn(region, Layer::Walls)) {
+        if (goal) std::erase_if(walls, [&](const Rect& wall) { return standingIn(wall) == goal; });
+    }
 
     // The walls that the courier's probes sweep on a straight walk between the points, with `room` to either side.
     std::vector<Rect> inTheWay(Vec2 from, Vec2 to, float room) const {
@@ -90,7 +116,6 @@ public:
         return found;
     }
 
-    bool isClear(Vec2 from, Vec2 to, float room) const { return inTheWay(from, to, room).empty(); }
     bool isClear(Vec2 start, const std::vector<Vec2>& corners, float room) const {
         return inTheWay(start, corners, room).empty();
     }
@@ -99,13 +124,16 @@ private:
     std::vector<Rect> walls;
 };
 
-// Every way of at most two turns that ends walking straight toward the aim: the corners, then the aim itself. The
-// first leg may head away from it for an opening, such as a bridge, but the shorter way round comes first.
-std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim, const Rect& region) {
-    std::vector<std::vector<Vec2>> ways;
-    if (start.x == aim.x || start.y == aim.y) ways.push_back({aim});
-    ways.push_back({{aim.x, start.y}, aim});
-    ways.push_back({{start.x, aim.y}, aim});
+// The right angle's two corners toward the aim, or the straight line when the aim is level with the start.
+std::vector<std::vector<Vec2>> rightAngles(Vec2 start, Vec2 aim) {
+    if (start.x == aim.x || start.y == aim.y) return {{aim}};
+    return {{{aim.x, start.y}, aim}, {{start.x, aim.y}, aim}};
+}
+
+// Every way of two turns that ends walking straight toward the aim. The first leg may head away from it for an opening,
+// such as a bridge, but the shorter way round comes first, and of those the one that turns off earliest, as a player
+// does at the first opening.
+std::vector<std::vector<Vec2>> twoTurnWays(Vec2 start, Vec2 aim, const Rect& region) {
     struct Turn {
         float detour;
         float along;
@@ -123,38 +151,42 @@ std::vector<std::vector<Vec2>> straightWays(Vec2 start, Vec2 aim, const Rect& re
          y += gridStep)
         if (y != start.y && y != aim.y)
             turns.push_back({detour(y, start.y, aim.y), std::abs(y - start.y), {{start.x, y}, {aim.x, y}, aim}});
-    // Turning off early comes first, as a player does at the first opening.
     std::ranges::stable_sort(turns, {}, [](const Turn& turn) { return std::pair(turn.detour, turn.along); });
+    std::vector<std::vector<Vec2>> ways;
     for (Turn& turn : turns) ways.push_back(std::move(turn.way));
     return ways;
 }
 
-struct Plan {
+struct Way {
     std::vector<Vec2> corners;
     // What stands too close to the way, when it is narrow.
     std::vector<Rect> squeezedBy;
-    // Whether the player can see the way through at all.
-    bool clear = true;
+    // Off the right angle, at an opening.
+    bool turnsOff = false;
 };
 
-Plan plan(const View& view, Vec2 start, Vec2 aim, const Rect& region) {
-    const std::vector<std::vector<Vec2>> ways = straightWays(start, aim, region);
-    for (const std::vector<Vec2>& way : ways)
-        if (view.isClear(start, way, leeway)) return {way, {}};
-    for (const std::vector<Vec2>& way : ways)
-        if (view.isClear(start, way, 0)) return {way, view.inTheWay(start, way, leeway)};
-    // There is no clear way, and the player takes the one that looks clear the longest.
-    const auto clearStretch = [&](const std::vector<Vec2>& way) {
-        float walked = 0;
-        for (Vec2 from = start; const Vec2 to : way) {
-            if (!view.isClear(from, to, 0)) break;
-            walked += distance(from, to);
-            from = to;
-        }
-        return walked;
+// The ways the player takes: each corner of the right angle that they see open, or else the first way of two turns
+// that has room, or failing that the first that is open at all. None when nothing is seen open. None sets off toward
+// what is `behind` the courier, such as the door it came out of.
+std::vector<Way> waysTaken(const View& view, Vec2 start, Vec2 aim, const Rect& region,
+                           std::optional<MoveDirection> behind) {
+    const auto setsOffRight = [&](const std::vector<Vec2>& way) {
+        return !behind || headingFrom(start, way.front()) != *behind;
     };
-    const std::vector<Vec2>& best = *std::ranges::max_element(ways, {}, clearStretch);
-    return {best, view.inTheWay(start, best, leeway), false};
+    std::vector<Way> taken;
+    for (std::vector<Vec2>& way : rightAngles(start, aim))
+        if (setsOffRight(way) && view.isClear(start, way, 0)) {
+            std::vector<Rect> squeezedBy = view.inTheWay(start, way, leeway);
+            taken.push_back({std::move(way), std::move(squeezedBy)});
+        }
+    if (!taken.empty()) return taken;
+    std::vector<std::vector<Vec2>> ways = twoTurnWays(start, aim, region);
+    std::erase_if(ways, [&](const std::vector<Vec2>& way) { return !setsOffRight(way); });
+    for (const std::vector<Vec2>& way : ways)
+        if (view.isClear(start, way, leeway)) return {{way, {}, true}};
+    for (const std::vector<Vec2>& way : ways)
+        if (view.isClear(start, way, 0)) return {{way, view.inTheWay(start, way, leeway), true}};
+    return {};
 }
 
 // Every area with somewhere to walk to, by name.
@@ -176,16 +208,34 @@ protected:
 
     void TearDown() override { bot.reset(); }
 
+    // The spots where a car brings the courier. The car at home is only ever left there, with the courier indoors.
+    static std::vector<arrivalspot*> arrivals(const restholder& area) {
+        std::vector<arrivalspot*> spots;
+        std::ranges::copy_if(area.ArrivalSpots, std::back_inserter(spots),
+                             [](const arrivalspot* spot) { return spot != areas().NHLastCar; });
+        return spots;
+    }
+
     // From the car to every goal and back, with the car at each of its spots in turn.
     void walkToAndFromTheCar(restholder& area, const std::vector<Goal>& goals) {
-        for (arrivalspot* spot : area.ArrivalSpots) {
+        for (arrivalspot* spot : arrivals(area)) {
             parkAt(area, *spot);
-            const Vec2 start = spot->MCLocation->position();
-            const std::string car = fmt::format("the car at {}", placeIn(area, start));
+            const Start car{fmt::format("the car at {}", placeIn(area, spot->MCLocation->position())),
+                            spot->MCLocation->position()};
             for (const Goal& goal : goals) {
-                walk(area, fmt::format("{} of {} from {}", goal.name, area.name, car), start, goal);
-                walk(area, fmt::format("{} of {} from {}", car, area.name, goal.name), goal.aim, carAt(*spot));
+                walkFromStart(area, car, goal);
+                walk(area, fmt::format("{} of {} from {}", car.name, area.name, goal.name), goal.aim, carAt(*spot));
             }
+        }
+    }
+
+    // From every other place where the player can first move, to every goal and to the car wherever it stands.
+    void walkOnFrom(restholder& area, const std::vector<Start>& starts, const std::vector<Goal>& goals) {
+        for (const Start& start : starts)
+            for (const Goal& goal : goals) walkFromStart(area, start, goal, Winding::roundSqueezes);
+        for (arrivalspot* spot : arrivals(area)) {
+            parkAt(area, *spot);
+            for (const Start& start : starts) walkFromStart(area, start, carAt(*spot));
         }
     }
 
@@ -205,42 +255,83 @@ protected:
         spot.TurnOn("FT");
     }
 
-    enum class Winding { tried, seenAndLeft };
+    // Whether a player who sees no way of two turns, or from a door only a squeeze off the right angle, winds round.
+    enum class Winding { tried, seenAndLeft, roundSqueezes };
+
+    // From where the courier is put down the player walks on, but not back into the door that it stands at. Beside the
+    // car the first steps, the way that the goal mostly lies, lead somewhere, unless the ground shows that way shut, as
+    // water does.
+    void walkFromStart(const restholder& area, const Start& start, const Goal& goal, Winding winding = Winding::tried) {
+        const std::string name = fmt::format("{} of {} from {}", goal.name, area.name, start.name);
+        if (start.awayFromTheDoor)
+            return walk(area, name, start.place, goal, winding, nullptr, opposite(*start.awayFromTheDoor));
+        const Vec2 toward = goal.aim - start.place;
+        const Vec2 along = std::abs(toward.x) >= std::abs(toward.y) ? Vec2{toward.x, 0} : Vec2{0, toward.y};
+        const Vec2 stride = along * std::min(1.0F, firstStride / (std::abs(along.x) + std::abs(along.y)));
+        const std::vector<Rect> seen = View(area.bounds().value()).inTheWay(start.place, start.place + stride, 0);
+        if (std::ranges::none_of(seen, [&](const Rect& wall) { return standingIn(wall) == &area.object(); })) {
+            standAt(start.place);
+            walkAlong(area, name + ", setting off", {start.place + stride}, [] { return false; });
+        }
+        walk(area, name, start.place, goal, winding);
+    }
 
     void walk(const restholder& area, const std::string& name, Vec2 start, const Goal& goal,
-              Winding winding = Winding::tried, const Object* leaving = nullptr) {
+              Winding winding = Winding::tried, const Object* leaving = nullptr,
+              std::optional<MoveDirection> behind = std::nullopt) {
         standAt(start);
+        // What stands on far plots is shown only as the courier comes near, but the player will see it then.
+        if (area.MainNHZone)
+            for (forsalesign* plot : plots().NHZones) plot->HideObjects(true);
         const Rect region = area.bounds().value();
-        Plan way = plan(View(region), start, goal.aim, region);
-        if (!way.clear && winding == Winding::seenAndLeft) {
-            ++windingWalks;
+        std::vector<Way> ways =
+            waysTaken(View(region, goal.reachedAllRound ? goal.body : nullptr), start, goal.aim, region, behind);
+        if (ways.empty()) {
+            if (winding != Winding::tried)
+                ++windingWalks;
+            else
+                noWay.push_back(name);
             return;
         }
-        ++walks;
-        std::erase_if(way.squeezedBy, [&](const Rect& wall) {
-            const Object* what = standingIn(wall);
-            return what && (what == goal.body || what == leaving);
-        });
-        if (!way.squeezedBy.empty()) {
-            const Vec2 tooClose = way.squeezedBy.front().center();
-            const Object* what = standingIn(way.squeezedBy.front());
-            tight.push_back(fmt::format("{}, beside {}", name,
-                                        what ? nameOf(*what, area) : "what stands at " + placeIn(area, tooClose)));
+        for (Way& way : ways) {
+            std::erase_if(way.squeezedBy, [&](const Rect& wall) {
+                const Object* what = standingIn(wall);
+                return what && (what == goal.body || what == leaving);
+            });
+            if (winding == Winding::roundSqueezes && way.turnsOff && !way.squeezedBy.empty()) {
+                ++windingWalks;
+                continue;
+            }
+            ++walks;
+            if (!way.squeezedBy.empty()) {
+                const Vec2 tooClose = way.squeezedBy.front().center();
+                const Object* what = standingIn(way.squeezedBy.front());
+                tight.push_back(fmt::format("{}, beside {}", name,
+                                            what ? nameOf(*what, area) : "what stands at " + placeIn(area, tooClose)));
+            }
+            standAt(start);
+            if (walkAlong(area, name, way.corners, goal.reached) && !goal.reached()) missed.push_back(name);
         }
-        for (const Vec2 corner : way.corners) {
+    }
+
+    // Holds the key toward each corner in turn, and says whether the courier got there.
+    bool walkAlong(const restholder& area, const std::string& name, const std::vector<Vec2>& corners,
+                   const std::function<bool()>& reached) {
+        for (const Vec2 corner : corners) {
             const MoveDirection heading = headingFrom(courier().position(), corner);
             holdDirection(*bot, heading);
-            for (int stalled = 0; !goal.reached() && left(corner, heading) > courier().speed() / 2;) {
+            for (int stalled = 0; !reached() && left(corner, heading) > courier().speed() / 2;) {
                 const Vec2 before = courier().position();
                 step();
                 stalled = courier().position() == before ? stalled + 1 : 0;
-                if (stalled == patience) return stopped(area, name, heading);
+                if (stalled >= patience && !heldBySomeoneWalking(heading)) return stopped(area, name, heading);
+                if (stalled == aMoment) return stopped(area, name, heading);
             }
-            if (goal.reached()) break;
+            if (reached()) break;
         }
         holdDirection(*bot, MoveDirection::none);
         step();
-        if (!goal.reached()) missed.push_back(name);
+        return true;
     }
 
     // Every door that offers to be gone through.
@@ -251,6 +342,18 @@ protected:
                 doors.push_back({"the door " + warp->idname, warp->position() + Vec2{0, -10},
                                  [warp] { return game().HasActiveAreaWarp && areaMoves().promptingWarp() == warp; }});
         return doors;
+    }
+
+    // Where the courier lands on coming out of each door that leads here.
+    static std::vector<Start> waysOut(const restholder& area) {
+        std::vector<Start> landings;
+        for (const restholder* inside : areas().AllInteriors)
+            for (const AreaWarp* warp : inside->Positions)
+                if (warp->TargetArea == area.name)
+                    if (const AreaWarp* landing = area.findMarker(warp->TargetMarker))
+                        landings.push_back(
+                            {"the way out of " + inside->name, landing->position(), landing->FaceDirection});
+        return landings;
     }
 
     static std::vector<Goal> plotsForSale(const restholder& home) {
@@ -274,9 +377,19 @@ protected:
         return goals;
     }
 
+    // Where the courier stands after handing over an order, and goes on to the next street or back to the car.
+    static std::vector<Start> doorSteps(const restholder& neighbourhood) {
+        std::vector<Start> steps;
+        for (const DHStreetSign* sign : neighbourhood.StreetSigns)
+            for (const DHDropOff* front : sign->DropOffSpots)
+                steps.push_back({"the step of the house at " + placeIn(neighbourhood, front->object().position()),
+                                 front->MCMoveTo->position(), MoveDirection::down});
+        return steps;
+    }
+
     static Goal carAt(const arrivalspot& spot) {
         return {"the car", spot.MCLocation->position(),
-                [&spot] { return courier().distanceTo(spot.object()) < spot.detectrange; }};
+                [&spot] { return courier().distanceTo(spot.object()) < spot.detectrange; }, &spot.car().object(), true};
     }
 
     void report() const {
@@ -286,14 +399,12 @@ protected:
             bySomeoneWalking += stop.bySomeoneWalking ? 1 : 0;
         }
         for (const std::string& name : tight) fmt::print("no roomy way to {}\n", name);
+        for (const std::string& name : noWay) fmt::print("no way seen to {}\n", name);
         for (const std::string& name : missed) fmt::print("never got to {}\n", name);
-        fmt::print("{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way; {} left "
-                   "for winding ways\n",
-                   walks, stops.size(), bySomeoneWalking, tight.size(), windingWalks);
-    }
-
-    std::size_t stopsByScenery() const {
-        return std::ranges::count_if(stops, [](const Stop& stop) { return !stop.bySomeoneWalking; });
+        fmt::print(
+            "{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way; {} with no "
+            "way seen; {} left for winding ways\n",
+            walks, stops.size(), bySomeoneWalking, tight.size(), noWay.size(), windingWalks);
     }
 
     std::optional<Bot> bot;
@@ -301,6 +412,7 @@ protected:
     int windingWalks = 0;
     std::vector<Stop> stops;
     std::vector<std::string> tight;
+    std::vector<std::string> noWay;
     std::vector<std::string> missed;
 
 private:
@@ -309,27 +421,35 @@ private:
         return ahead.x + ahead.y;
     }
 
-    void stopped(const restholder& area, const std::string& name, MoveDirection heading) {
+    // What the courier's probes meet ahead, if anything.
+    static const Object* ahead(MoveDirection heading) {
+        const Footprint feet = courier().localFootprint().at(courier().position());
+        for (const Object* hit : feet.probe(engine().scene().physics(), heading, mcMove::wallReach, Layer::Walls))
+            if (hit) return hit;
+        return nullptr;
+    }
+
+    static bool heldBySomeoneWalking(MoveDirection heading) {
+        const Object* hit = ahead(heading);
+        const idlechar* someone = hit ? hit->get<idlechar>() : nullptr;
+        return someone && someone->CanWander;
+    }
+
+    bool stopped(const restholder& area, const std::string& name, MoveDirection heading) {
+        const Object* hit = ahead(heading);
+        stops.push_back({name, placeIn(area, courier().position()), hit ? nameOf(*hit, area) : "nothing seen",
+                         heldBySomeoneWalking(heading)});
         holdDirection(*bot, MoveDirection::none);
         step();
-        const Footprint feet = courier().localFootprint().at(courier().position());
-        std::string heldBy = "nothing seen";
-        bool bySomeoneWalking = false;
-        for (const Object* hit : feet.probe(engine().scene().physics(), heading, mcMove::wallReach, Layer::Walls)) {
-            if (!hit) continue;
-            const idlechar* someone = hit->get<idlechar>();
-            bySomeoneWalking = someone && someone->CanWander;
-            heldBy = nameOf(*hit, area);
-            break;
-        }
-        stops.push_back({name, placeIn(area, courier().position()), heldBy, bySomeoneWalking});
+        return false;
     }
 };
 
 // A plaza's restaurant doors, a neighbourhood's streets, and at home the courier's own door and every plot for sale,
 // where the car stands on the road.
-TEST_P(StraightWalks, ToEveryDoorFromTheCarAndFromEachOther) {
+TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
     restholder& area = *areas().find(GetParam());
+    areas().SetInteriorActive(area.name, false, "");
     if (!area.StreetSigns.empty()) {
         std::vector<Goal> signs;
         for (const DHStreetSign* sign : area.StreetSigns) {
@@ -338,8 +458,10 @@ TEST_P(StraightWalks, ToEveryDoorFromTheCarAndFromEachOther) {
             walkBetween(area, goals, goals);
             signs.push_back(goals.front());
         }
-        // A player reads one sign after another until one covers the house number.
+        // A player reads one sign after another until one covers the house number, and after a delivery goes on to
+        // the next street or back to the car.
         walkBetween(area, signs, signs);
+        walkOnFrom(area, doorSteps(area), signs);
     } else {
         const std::vector<Goal> doors = doorsOf(area);
         walkToAndFromTheCar(area, doors);
@@ -349,10 +471,14 @@ TEST_P(StraightWalks, ToEveryDoorFromTheCarAndFromEachOther) {
         walkToAndFromTheCar(area, plots);
         walkBetween(area, doors, plots);
         walkBetween(area, plots, doors);
+        std::vector<Goal> everywhere = doors;
+        std::ranges::copy(plots, std::back_inserter(everywhere));
+        walkOnFrom(area, waysOut(area), everywhere);
     }
     report();
-    EXPECT_EQ(stopsByScenery(), 0U);
+    EXPECT_TRUE(stops.empty());
     EXPECT_TRUE(tight.empty());
+    EXPECT_TRUE(noWay.empty());
     EXPECT_TRUE(missed.empty());
 }
 

@@ -115,6 +115,7 @@ void idlechar::StartChat(MoveDirection mcdir) {
 void idlechar::update() {
     if (values.GameState == gamestate::titlescreen || !isPresent()) return;
     if (HasAiMove) return continueScriptedWalk();
+    if (CanWander && !IsActiveChatter) makeWayForCourier();
     if (!ismoving && !IsActiveChatter) {
         if (CanFlip) lookAbout();
         if (CanWander) considerWandering();
@@ -149,6 +150,42 @@ void idlechar::considerWandering() {
     MoveTarget = here + vectorOf(ActiveMoving) * chance().range(WanderRange / 2, WanderRange);
 }
 
+// Someone who walks about doesn't stand in the courier's way: held against them, they step to one side, the side they
+// are already on first, or else walk on ahead.
+void idlechar::makeWayForCourier() {
+    const std::optional<MoveDirection> pushed = courier().heldAgainst(object());
+    if (!pushed) return;
+    const bool acrossIsVertical = vectorOf(*pushed).x != 0;
+    const Vec2 offCentre = footprint().outline.center() - courier().footprint().outline.center();
+    const bool firstSideIsUpOrRight = (acrossIsVertical ? offCentre.y : offCentre.x) >= 0;
+    const std::array sides = acrossIsVertical ? std::array{MoveDirection::up, MoveDirection::down}
+                                              : std::array{MoveDirection::right, MoveDirection::left};
+    const Vec2 here = object().localPosition();
+    for (const MoveDirection side : {sides[firstSideIsUpOrRight ? 0 : 1], sides[firstSideIsUpOrRight ? 1 : 0]}) {
+        ActiveMoving = side;
+        if (isBlocked()) continue;
+        ismoving = true;
+        MoveTarget = here + vectorOf(side) * stepToClearCourier(side);
+        return;
+    }
+    ActiveMoving = *pushed;
+    ismoving = !isBlocked();
+    MoveTarget = here + vectorOf(*pushed) * WanderRange;
+}
+
+// How far to walk to one side until the courier's footprint passes by without touching this one's collider.
+float idlechar::stepToClearCourier(MoveDirection side) const {
+    constexpr float clearance = 1;
+    const Rect courierFeet = courier().footprint().outline;
+    const Rect body = mycollide ? mycollide->bounds() : footprint().outline;
+    switch (side) {
+    case MoveDirection::right: return courierFeet.max.x - body.min.x + clearance;
+    case MoveDirection::left: return body.max.x - courierFeet.min.x + clearance;
+    case MoveDirection::up: return courierFeet.max.y - body.min.y + clearance;
+    default: return body.max.y - courierFeet.min.y + clearance;
+    }
+}
+
 void idlechar::wander() {
     const bool arrived = DirectionSet::toward(MoveTarget, object().localPosition())[ActiveMoving];
     if (arrived || isBlocked() || wouldMeetCourier()) return StopMove();
@@ -165,9 +202,11 @@ bool idlechar::isBlocked() const {
     return hits(marks.first, reach) || hits(marks.second, reach) || hits(marks.center, centerReach);
 }
 
-// A courier inside a character's collider can't move at all, so nobody walks onto one. Walking off one is fine.
+// A courier inside a character's collider can't move at all, so nobody walks onto one. One who already stands on the
+// courier walks off the way they are, and never across.
 bool idlechar::wouldMeetCourier() const {
     const Rect taken = courier().footprint().outline;
     const Rect own = footprint().outline;
-    return !own.overlaps(taken) && own.moved(vectorOf(ActiveMoving) * mcMove::wallReach).overlaps(taken);
+    if (own.overlaps(taken)) return !DirectionSet::toward(taken.center(), own.center())[ActiveMoving];
+    return own.moved(vectorOf(ActiveMoving) * mcMove::wallReach).overlaps(taken);
 }

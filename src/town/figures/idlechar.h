@@ -41,6 +41,8 @@ private:
     void setPresent(bool present);
     void lookAbout();
     void considerWandering();
+    void makeWayForCourier();
+    float stepToClearCourier(MoveDirection side) const;
     void wander();
     bool isBlocked() const;
     bool wouldMeetCourier() const;

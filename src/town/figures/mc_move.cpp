@@ -70,6 +70,7 @@ bool mcMove::takesInput() const {
 }
 
 void mcMove::update() {
+    held = {};
     if (HasAiMove)
         continueScriptedWalk();
     else if (takesInput())
@@ -83,11 +84,12 @@ void mcMove::takeScriptedStep(DirectionSet pending) {
 }
 
 void mcMove::followInput() {
-    DirectionSet allowed = input.read();
+    DirectionSet allowed = held = input.read();
     for (const MoveDirection direction : straightDirections)
         if (allowed[direction] && isBlocked(direction)) allowed[direction] = false;
 
     if (const std::optional<MoveDirection> newest = input.overridingKey()) {
+        held = DirectionSet::toward({}, vectorOf(*newest));
         AnimDirection = *newest;
         return isBlocked(*newest) ? StopMove() : walk(*newest);
     }
@@ -107,6 +109,16 @@ void mcMove::standStill() {
     if (std::exchange(IsMoving, false)) StopMove();
     showFrame();
     input.forgetKeys();
+}
+
+std::optional<MoveDirection> mcMove::heldAgainst(const Object& thing) const {
+    DirectionSet wanted = held;
+    for (const MoveDirection direction : straightDirections) {
+        if (!wanted[direction]) continue;
+        for (const Object* hit : footprint().probe(scene().physics(), direction, wallReach, Layer::Walls))
+            if (hit == &thing) return direction;
+    }
+    return std::nullopt;
 }
 
 bool mcMove::isBlocked(MoveDirection direction) const {

@@ -5,6 +5,8 @@
 #include "town/figures/pedestrian.h"
 #include "town/figures/walking_input.h"
 
+#include <optional>
+
 class mcMove : public Pedestrian {
 public:
     static constexpr float wallReach = 6;
@@ -25,6 +27,8 @@ public:
     float speed() const;
     double distanceTo(const Object& other) const;
     bool takesInput() const;
+    // The way the player holds the courier against `thing` this frame, if they do.
+    std::optional<MoveDirection> heldAgainst(const Object& thing) const;
     // Back to how it is at launch, wherever it stands.
     void reset();
 
@@ -42,6 +46,8 @@ private:
     bool probeForTalk() const;
 
     WalkingInput input;
+    // What the player asks for, before walls have their say.
+    DirectionSet held;
     float DiagnonalSpeed = 0.7F;
     bool IsMoving = false;
 };

@@ -21,9 +21,10 @@ protected:
     }
 };
 
-// The courier walks toward the sign from each side, and along the back of its post and of its board. Only the post
-// stops him, and the sign answers from wherever he stands round it; it is drawn in front of him only from well behind.
-TEST_F(StreetSign, ItIsReadFromEverySideAndOnlyItsPostStopsTheCourier) {
+// The courier walks toward the sign from each side, and along the back of its post and of its board. The post stops
+// him as far back as it is drawn, and the sign answers from wherever he stands round it; it is drawn in front of him only
+// from behind.
+TEST_F(StreetSign, ItIsReadFromEverySideWhereItsPostStopsTheCourier) {
     struct Approach {
         const char* from;
         Vec2 start;
@@ -40,8 +41,8 @@ TEST_F(StreetSign, ItIsReadFromEverySideAndOnlyItsPostStopsTheCourier) {
              Approach{"the left, level with its foot", {-30, 0}, "Right", {1, 0}, true, true, true},
              Approach{"the right, level with its foot", {30, 2}, "Left", {-1, 0}, true, true, true},
              Approach{"in front", {0, -30}, "Up", {0, 1}, true, true, true},
-             Approach{"behind", {0, 30}, "Down", {0, -1}, true, true, true},
-             Approach{"along the back of its post", {-30, 8}, "Right", {1, 0}, false, true, true},
+             Approach{"behind", {0, 30}, "Down", {0, -1}, true, true, false},
+             Approach{"along the back of its post", {-30, 8}, "Right", {1, 0}, true, true, true},
              Approach{"along the back of its board", {30, 20}, "Left", {-1, 0}, false, true, false},
          }) {
         standAt(emptyLand + way.start);

@@ -1,9 +1,10 @@
 # The Debian packages that the project needs, and a function that installs the missing ones. Sourced, not run.
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libvorbis-dev
-    nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev fonts-quicksand)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev
+    libvorbis-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev fonts-quicksand)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
-CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool openbox dpkg-dev file)
+CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool x11-utils openbox dpkg-dev
+    file)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -37,7 +37,7 @@ bool AudioStream::feed(float volume, const AudioClip* next) {
 void AudioStream::begin(const AudioClip& clip) {
     // A clip that has gone since it was opened is silent.
     try {
-        decoder = VorbisDecoder::open(clip.path);
+        decoder = VorbisDecoder::openToPlay(clip.path);
     } catch (const AssetError&) {
         decoder.reset();
     }
@@ -58,6 +58,8 @@ bool AudioStream::queueChunk(const AudioClip* next) {
         ranOn = true;
         filled += readFrom(filled);
     }
+    // What is queued plays on without it.
+    if (filled < values.size()) decoder.reset();
     if (filled == 0) return false;
 
     alBufferData(freeChunks.back(), AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(filled * sizeof values[0]),

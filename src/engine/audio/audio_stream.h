@@ -24,9 +24,10 @@ public:
     bool hasRunOn() const { return ranOn; }
 
 private:
-    // Three quarters of a second in all, which outlasts any ordinary stall.
-    static constexpr int chunkSamples = 4096;
-    static constexpr int chunkCount = 8;
+    // Three quarters of a second in all, which outlasts any ordinary stall. Decoding takes time, so the chunks are
+    // small enough that no frame decodes much more than it plays.
+    static constexpr int chunkSamples = 1024;
+    static constexpr int chunkCount = 32;
 
     void begin(const AudioClip& clip);
     void reclaimHeardChunks();

@@ -1,11 +1,11 @@
 # The Debian packages that the project needs, and a function that installs the missing ones. Sourced, not run.
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev zlib1g-dev
-    nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev fonts-quicksand)
+    libvorbis-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev fonts-quicksand)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # What the .deb is made with: its dependencies are read off the libraries the game loads, and its manual page off --help.
 DEB_PACKAGES=(dpkg-dev file help2man)
-CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool openbox appstream)
+CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool x11-utils openbox appstream)
 
 # Installs those of the packages that aren't, as root or with sudo. Where sudo is missing or refuses, it says in one line
 # what root must run, and stops the script.

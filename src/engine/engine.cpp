@@ -65,6 +65,7 @@ void Engine::loadScene(const ComponentRegistry& components) {
 }
 
 void Engine::step(Drawing drawing) {
+    window().settle();
     fitToWindow();
     input().poll();
     if (input().quitRequested()) quit();

@@ -1,26 +1,22 @@
 // Measures the game's real clips for what the ear would catch.
 #include "core/audio/sound.h"
 #include "engine/audio/mixer.h"
-#include "engine/platform/files.h"
+#include "engine/audio/vorbis_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <set>
 
 namespace {
 
-// A clip's samples. What takes no channel measures the left one.
+// A clip's samples as the game decodes them. What takes no channel measures the left one.
 struct Waveform {
-    explicit Waveform(const AudioClip& clip) : bytes(readAsset(clip.path)), length(clip.length) {}
-
-    double sample(int index, int channel) const {
-        std::int16_t value = 0;
-        const char* both = bytes.data() + AudioClip::headerBytes + index * AudioClip::bytesPerSample;
-        std::memcpy(&value, both + channel * sizeof value, sizeof value);
-        return value / 32768.0;
+    explicit Waveform(const AudioClip& clip) : values(std::size_t{2} * clip.length), length(clip.length) {
+        EXPECT_EQ(VorbisDecoder::open(clip.path)->read(values), values.size());
     }
+
+    double sample(int index, int channel) const { return values[index * AudioClip::channels + channel] / 32768.0; }
 
     double operator[](int index) const { return sample(index, 0); }
 
@@ -58,7 +54,7 @@ struct Waveform {
         return std::abs((*this)[0] - (*this)[length - 1]) <= largestStep * 1.5;
     }
 
-    std::string bytes;
+    std::vector<std::int16_t> values;
     int length;
 };
 
@@ -67,7 +63,7 @@ constexpr int tenthOfASecond = AudioClip::sampleRate / 10;
 TEST(Clips, EveryEffectIsThereAudibleUnclippedAndItsOwn) {
     const std::set unused = {0, 2, 15, 42, 43, 44, 45, 53, 54, 59, 61, 63, 64, 71, 76, 77, 84, 87, 107};
     Mixer mixer(DEDEZODA_ASSETS, AudioOutput::None);
-    std::set<std::string> seen;
+    std::set<std::vector<std::int16_t>> seen;
     for (int id = 0; id < soundCount; ++id) {
         if (unused.contains(id)) continue;
         SCOPED_TRACE(id);
@@ -75,14 +71,15 @@ TEST(Clips, EveryEffectIsThereAudibleUnclippedAndItsOwn) {
         ASSERT_NE(clip, nullptr);
         const Waveform wave(*clip);
 
-        EXPECT_TRUE(seen.insert(wave.bytes).second);
+        EXPECT_TRUE(seen.insert(wave.values).second);
         EXPECT_LT(wave.peak(), 0.95);
         EXPECT_NEAR(wave.loudestDecibels(tenthOfASecond), -21, 11);
         if (Sound{id} == Sound::EngineIdle || Sound{id} == Sound::EngineAccelerating) {
             EXPECT_TRUE(wave.loopsCleanly());
             EXPECT_NEAR(wave.decibels(0, 2 * tenthOfASecond), wave.decibels(0, wave.length), 1.5);
         } else {
-            EXPECT_NEAR(wave[0], 0, 0.02);
+            // Compression spreads a little of the first sound's noise over the silence it starts from.
+            EXPECT_NEAR(wave[0], 0, 0.1);
             EXPECT_NEAR(wave[wave.length - 1], 0, 0.001);
         }
     }
@@ -91,13 +88,13 @@ TEST(Clips, EveryEffectIsThereAudibleUnclippedAndItsOwn) {
 TEST(Clips, EveryTuneIsItsOwnLongEvenAndSeamlessAndItsIntroEndsOnARest) {
     constexpr int introOffset = 10;
     Mixer mixer(DEDEZODA_ASSETS, AudioOutput::None);
-    std::set<std::string> seen;
+    std::set<std::vector<std::int16_t>> seen;
     for (int track = 0; Track{track} <= Track::Title; ++track) {
         SCOPED_TRACE(track);
         const AudioClip* clip = mixer.findClip("music/" + std::to_string(track));
         ASSERT_NE(clip, nullptr);
         const Waveform loop(*clip);
-        EXPECT_TRUE(seen.insert(loop.bytes).second);
+        EXPECT_TRUE(seen.insert(loop.values).second);
         EXPECT_GE(clip->seconds(), 45);
         EXPECT_GT(loop.quietestDecibels(10 * tenthOfASecond), -35);
         EXPECT_LT(loop.peak(), 0.95);
@@ -108,7 +105,7 @@ TEST(Clips, EveryTuneIsItsOwnLongEvenAndSeamlessAndItsIntroEndsOnARest) {
         clip = mixer.findClip("music/" + std::to_string(track + introOffset));
         ASSERT_NE(clip, nullptr);
         const Waveform intro(*clip);
-        EXPECT_TRUE(seen.insert(intro.bytes).second);
+        EXPECT_TRUE(seen.insert(intro.values).second);
         EXPECT_LT(intro.peak(), 0.95);
         EXPECT_NEAR(intro.loudestDecibels(10 * tenthOfASecond), -16.5, 4);
         EXPECT_LT(intro.decibels(intro.length - 3 * tenthOfASecond, 3 * tenthOfASecond), -35);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class AssetList : public testing::Test {
 protected:
     AssetList() {
-        for (const char* name : {"scene.bin", "sprites/page0.png", "audio/sounds/4.wav", "audio/music/2.wav"})
+        for (const char* name : {"scene.bin", "sprites/page0.png", "audio/sounds/4.ogg", "audio/music/2.ogg"})
             bake::writeAsset(folder / name, std::string(5000, 'a') + name);
         bake::listAssets(folder);
     }
@@ -64,8 +64,9 @@ TEST_F(AssetList, DamageThatKeepsAFilesSizeIsFoundAtLaunch) {
         {"assets.txt", [](std::string& list) { list.resize(list.size() / 2); }, "assets.txt is damaged"},
         {"scene.bin", [](std::string& bytes) { bytes[4000] = 'b'; }, "scene.bin is damaged"},
         {"sprites/page0.png", [](std::string& bytes) { bytes.replace(0, 16, 16, '\0'); }, "page0.png is damaged"},
-        {"audio/sounds/4.wav", [](std::string& bytes) { bytes.back() = 'x'; }, "4.wav is damaged"},
-        {"audio/music/2.wav", [](std::string& bytes) { bytes.pop_back(); }, "2.wav is damaged"},
+        {"audio/sounds/4.ogg", [](std::string& bytes) { bytes.back() = 'x'; }, "4.ogg is damaged"},
+        {"audio/music/2.ogg", [](std::string& bytes) { bytes.pop_back(); }, "2.ogg is damaged"},
+        {"audio/music/2.ogg", [](std::string& bytes) { bytes[4000] = 'b'; }, "2.ogg is damaged"},
     };
     for (const auto& [file, harm, said] : cases) {
         const std::string whole = readAsset((folder / file).string());

@@ -1,3 +1,4 @@
+#include "bake/audio/vorbis_encoder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/asset_error.h"
@@ -16,8 +17,9 @@ protected:
     ~AudioTest() override { std::filesystem::remove_all(folder); }
 
     const AudioClip* steadyClip(const std::string& name, float value, int samples) {
-        const std::vector values(samples * AudioClip::channels, static_cast<std::int16_t>(value * INT16_MAX));
-        EXPECT_FALSE(replaceFile(folder + "/audio/" + name + ".wav", AudioClip::encode(values)));
+        const bake::audio::Samples values(samples, value);
+        const std::string file = bake::audio::encodeVorbis({values, values}, name, 1);
+        EXPECT_FALSE(replaceFile(folder + "/audio/" + name + AudioClip::fileExtension, file));
         return mixer.findClip(name);
     }
 
@@ -43,7 +45,7 @@ TEST_F(AudioTest, AFollowUpTakesOverAndLoopsWithoutLosingASample) {
 
     const std::vector<float> heard = listen(200);
     for (int i = samplesPerFrame; i < std::ssize(heard); ++i)
-        ASSERT_NEAR(heard[i], i < introLength ? 0.25F : 0.5F, 0.001F) << "sample " << i;
+        ASSERT_NEAR(heard[i], i < introLength ? 0.25F : 0.5F, 0.01F) << "sample " << i;
     EXPECT_EQ(source.clip(), mixer.findClip("loop"));
     EXPECT_TRUE(source.isPlaying());
 }
@@ -80,7 +82,7 @@ TEST_F(AudioTest, ASourceEndsOnTheSameFrameWithOrWithoutADeviceAtThePitchItStart
 TEST_F(AudioTest, AMissingClipIsNullAndACutOffOneIsRefused) {
     EXPECT_EQ(mixer.findClip("nothing"), nullptr);
     const std::string whole = readAsset(steadyClip("whole", 0.25F, 1000)->path);
-    ASSERT_FALSE(replaceFile(folder + "/audio/cut.wav", whole.substr(0, 500)));
+    ASSERT_FALSE(replaceFile(folder + "/audio/cut.ogg", whole.substr(0, 500)));
     EXPECT_THROW(mixer.findClip("cut"), AssetError);
 }
 

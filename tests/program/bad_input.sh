@@ -36,16 +36,17 @@ harmed() {
 
 title_page=sprites/$(awk '$1 == "@" { page = $2 } $1 == "title_town" { print page }' "$assets/sprites/index.txt")
 for asset in assets.txt scene.bin sprites/index.txt "$title_page" fonts/Quicksand-Bold.ttf text/generaltext.txt \
-    audio/sounds/5.wav audio/music/12.wav; do
+    audio/sounds/5.ogg audio/music/12.ogg; do
     harmed lose "$asset" "$asset"
     harmed cut_short "$asset" "$asset"
     harmed scramble "$asset" damaged
 done
 
-# Damage that keeps the size of a file read long after launch, such as a car's picture or a sound, is found at launch.
+# Damage that keeps the size of a file read long after launch, such as a car's picture, a sound or a tune, is found at
+# launch.
 zero_start() { { head -c 16 /dev/zero && tail -c +17 "$1"; } >"$2"; }
 car_page=sprites/$(awk '$1 == "@" && $2 ~ /^cars-/ { print $2; exit }' "$assets/sprites/index.txt")
-for asset in assets.txt scene.bin "$car_page" audio/sounds/40.wav; do
+for asset in assets.txt scene.bin "$car_page" audio/sounds/40.ogg audio/music/12.ogg; do
     harmed zero_start "$asset" "$asset is damaged"
 done
 

@@ -5,7 +5,7 @@ for tool in Xvfb openbox xdotool; do
     command -v $tool >/dev/null || { echo "$tool isn't installed" && exit $skipped; }
 done
 
-desktop=1600x900
+desktop=${desktop:-1600x900}
 Xvfb -displayfd 3 -screen 0 ${desktop}x24 -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
 started+=($!)
 await "the display" test -s "$folder/display"

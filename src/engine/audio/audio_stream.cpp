@@ -1,5 +1,7 @@
 #include "engine/audio/audio_stream.h"
 
+#include "engine/platform/asset_error.h"
+
 #include <AL/alext.h>
 
 AudioStream::AudioStream(const AudioClip& clip, float pitch) {
@@ -33,8 +35,12 @@ bool AudioStream::feed(float volume, const AudioClip* next) {
 }
 
 void AudioStream::begin(const AudioClip& clip) {
-    file = std::ifstream(clip.path, std::ios::binary);
-    file.seekg(AudioClip::headerBytes);
+    // A clip that has gone since it was opened is silent.
+    try {
+        decoder = VorbisDecoder::openToPlay(clip.path);
+    } catch (const AssetError&) {
+        decoder.reset();
+    }
 }
 
 void AudioStream::reclaimHeardChunks() {
@@ -43,20 +49,21 @@ void AudioStream::reclaimHeardChunks() {
 }
 
 bool AudioStream::queueChunk(const AudioClip* next) {
-    std::array<char, chunkSamples * AudioClip::bytesPerSample> bytes;
-    const auto readFrom = [&](std::streamsize at) {
-        return file.read(bytes.data() + at, std::ssize(bytes) - at).gcount();
-    };
+    std::array<std::int16_t, chunkSamples * AudioClip::channels> values;
+    const auto readFrom = [&](std::size_t at) { return decoder ? decoder->read(std::span(values).subspan(at)) : 0; };
 
-    std::streamsize filled = readFrom(0);
-    if (next && filled < std::ssize(bytes)) {
+    std::size_t filled = readFrom(0);
+    if (next && filled < values.size()) {
         begin(*next);
         ranOn = true;
         filled += readFrom(filled);
     }
+    // What is queued plays on without it.
+    if (filled < values.size()) decoder.reset();
     if (filled == 0) return false;
 
-    alBufferData(freeChunks.back(), AL_FORMAT_STEREO16, bytes.data(), filled, AudioClip::sampleRate);
+    alBufferData(freeChunks.back(), AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(filled * sizeof values[0]),
+                 AudioClip::sampleRate);
     alSourceQueueBuffers(source, 1, &freeChunks.back());
     freeChunks.pop_back();
     return true;

@@ -13,7 +13,8 @@ Mixer::~Mixer() = default;
 
 const AudioClip* Mixer::findClip(const std::string& name) {
     auto found = clips.find(name);
-    if (found == clips.end()) found = clips.emplace(name, AudioClip::open(folder + name + ".wav")).first;
+    if (found == clips.end())
+        found = clips.emplace(name, AudioClip::open(folder + name + AudioClip::fileExtension)).first;
     return found->second ? &*found->second : nullptr;
 }
 

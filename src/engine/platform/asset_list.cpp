@@ -64,11 +64,6 @@ std::vector<ListedAsset> readList(const std::string& path) {
     return assets;
 }
 
-// Music is large and streamed, so only its size is checked.
-bool isCheckedWhole(std::string_view path) {
-    return !path.starts_with("audio/music/");
-}
-
 } // namespace
 
 std::string assetListLine(std::uintmax_t size, std::uint32_t checksum, std::string_view path) {
@@ -88,7 +83,6 @@ void verifyAssets(const std::string& assetFolder) {
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         if (error) throw AssetError("cannot read " + path);
         if (size != asset.size) throw AssetError(path + " is damaged");
-        if (!isCheckedWhole(asset.path)) continue;
         const std::optional<std::uint32_t> checksum = checksumOfFile(path);
         if (!checksum) throw AssetError("cannot read " + path);
         if (*checksum != asset.checksum) throw AssetError(path + " is damaged");

@@ -17,6 +17,5 @@ std::string assetListLine(std::uintmax_t size, std::uint32_t checksum, std::stri
 std::string endedAssetList(std::string lines);
 
 // Throws AssetError naming the list when any line of it is damaged, or else the first file that is missing, not of its
-// size or not of its checksum. Music is checked by its size alone: it is large and streamed, and reading all of it
-// would slow every launch.
+// size or not of its checksum.
 void verifyAssets(const std::string& assetFolder);

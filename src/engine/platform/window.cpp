@@ -17,6 +17,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr PixelSize commonResolutions[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
 constexpr const char* noDisplay = "there is no display to open a window on";
 constexpr int usualRate = 60;
+// A window's frame is known only once the window manager has drawn it, a few frames after the window is shown. Until
+// then it is taken for a usual title bar with thin sides. A second is long enough to wait for it.
+constexpr FrameBorders likelyBorders{32, 1, 1, 1};
+constexpr int framesToFrame = 60;
 
 Surface newSurface(PixelSize size, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, format), SDL_FreeSurface};
@@ -79,7 +83,11 @@ Window::Window(const WindowOptions& options)
     const bool accelerated = !headless && mayHaveGraphicsCard() && open(options, true) && !glIsEmulated();
     if (!accelerated && !open(options, false))
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (!headless) SDL_SetWindowMinimumSize(frame.get(), smallestSize.width, smallestSize.height);
+    if (!headless) {
+        SDL_SetWindowMinimumSize(frame.get(), smallestSize.width, smallestSize.height);
+        place(options.size, likelyBorders);
+        SDL_ShowWindow(frame.get());
+    }
 }
 
 bool Window::open(const WindowOptions& options, bool accelerated) {
@@ -89,11 +97,39 @@ bool Window::open(const WindowOptions& options, bool accelerated) {
     if (!accelerated && (headless || videoDriverIs("x11"))) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     frame.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  options.size.width, options.size.height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? 0 : SDL_WINDOW_HIDDEN)));
     if (!frame) return false;
     const Uint32 kind = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
     drawer.reset(SDL_CreateRenderer(frame.get(), -1, kind | SDL_RENDERER_TARGETTEXTURE));
     return drawer != nullptr;
+}
+
+void Window::place(PixelSize units, FrameBorders borders) {
+    placeWithin(units, borders);
+    unsettled = Placement{units, borders, framesToFrame};
+}
+
+void Window::placeWithin(PixelSize units, FrameBorders borders) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(frame.get())), &usable) != 0)
+        return SDL_SetWindowSize(frame.get(), units.width, units.height);
+    const DesktopArea inside = placeWindow({usable.x, usable.y, {usable.w, usable.h}}, borders, units, smallestSize);
+    SDL_SetWindowSize(frame.get(), inside.size.width, inside.size.height);
+    SDL_SetWindowPosition(frame.get(), inside.x, inside.y);
+}
+
+void Window::settle() {
+    if (!unsettled || fullScreen) return;
+    FrameBorders borders;
+    const bool framed =
+        SDL_GetWindowBordersSize(frame.get(), &borders.top, &borders.left, &borders.bottom, &borders.right) == 0 &&
+        borders != FrameBorders{};
+    if (!framed && --unsettled->framesLeft > 0) return;
+    // Without a frame by then, there is no window manager to draw one.
+    if (!framed) borders = {};
+    if (borders != unsettled->borders) placeWithin(unsettled->units, borders);
+    lastBorders = borders;
+    unsettled.reset();
 }
 
 PixelSize Window::windowPixels() const {
@@ -144,10 +180,15 @@ int Window::refreshRate() const {
 void Window::resize(PixelSize pixels) {
     windowedSize = pixels;
     if (fullScreen && !headless) return;
+    const PixelSize units = unitsOf(pixels);
+    SDL_SetWindowSize(frame.get(), units.width, units.height);
+}
+
+PixelSize Window::unitsOf(PixelSize pixels) const {
     PixelSize units;
     SDL_GetWindowSize(frame.get(), &units.width, &units.height);
     const PixelSize now = windowPixels();
-    SDL_SetWindowSize(frame.get(), pixels.width * units.width / now.width, pixels.height * units.height / now.height);
+    return {pixels.width * units.width / now.width, pixels.height * units.height / now.height};
 }
 
 void Window::setFullScreen(bool on) {
@@ -157,7 +198,9 @@ void Window::setFullScreen(bool on) {
     scaledFrom.reset();
     if (on) windowedSize = windowPixels();
     SDL_SetWindowFullscreen(frame.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!on) resize(windowedSize);
+    if (on) unsettled.reset();
+    // As the window left it: the window manager frames it again as it comes back.
+    if (!on) place(unitsOf(windowedSize), lastBorders);
 }
 
 void Window::setScreenMode(DisplayMode mode, bool on) {

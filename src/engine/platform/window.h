@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/vec2.h"
+#include "engine/platform/window_placement.h"
 #include "engine/render/letterbox.h"
 
 #include <memory>
@@ -30,7 +31,8 @@ class Window {
 public:
     static constexpr PixelSize smallestSize{640, 360};
 
-    // Throws, with a message for the player, when there is no display.
+    // Throws, with a message for the player, when there is no display. On a display too small for the size asked
+    // for, the window opens smaller, so that all of it, frame included, fits the display's usable area.
     explicit Window(const WindowOptions& options);
 
     // The same one for the window's whole life, so textures outlive a change of size.
@@ -50,13 +52,17 @@ public:
     int refreshRate() const;
     // In full screen it takes effect on the way back to a window.
     void resize(PixelSize pixels);
-    // Full screen covers the desktop at the desktop's own size. Headless, only the answer changes.
+    // Full screen covers the desktop at the desktop's own size. The window it goes back to fits the display, as the
+    // first one does. Headless, only the answer changes.
     void setFullScreen(bool on);
     // In a window, the window takes the mode's size. In full screen the player sees the mode's size fill the screen:
     // the display switches to the mode when it offers it, and otherwise the game is drawn at that size and scaled up
     // to the desktop. Headless, a full screen is as large as its mode.
     void setScreenMode(DisplayMode mode, bool fullScreen);
     bool isFullScreen() const { return fullScreen; }
+    // Once a frame. A window that has just opened or come back from full screen is moved to fit its real frame as
+    // soon as the window manager has drawn it.
+    void settle();
 
     void setCursorVisible(bool visible);
     bool isCursorVisible() const { return cursorVisible; }
@@ -74,6 +80,11 @@ private:
     };
 
     bool open(const WindowOptions& options, bool accelerated);
+    // The size in the desktop's units, shrunk and moved as far as the display's usable area asks, and again once the
+    // window manager tells the real frame.
+    void place(PixelSize units, FrameBorders borders);
+    void placeWithin(PixelSize units, FrameBorders borders);
+    PixelSize unitsOf(PixelSize pixels) const;
     PixelSize windowPixels() const;
     bool switchDisplayTo(DisplayMode mode) const;
 
@@ -82,6 +93,14 @@ private:
     std::unique_ptr<SDL_Renderer, Closer> drawer;
     PixelSize windowedSize;
     std::optional<PixelSize> scaledFrom;
+    struct Placement {
+        PixelSize units;
+        FrameBorders borders;
+        int framesLeft = 0;
+    };
+    std::optional<Placement> unsettled;
+    // Of the window as it was last framed, since full screen has no frame.
+    FrameBorders lastBorders;
     bool headless;
     bool fullScreen = false;
     bool cursorVisible = true;

@@ -1,11 +1,13 @@
 #include "bake/audio/bake_audio.h"
 
 #include "bake/audio/effect.h"
-#include "bake/audio/mastering.h"
 #include "bake/audio/performance.h"
+#include "bake/audio/vorbis_encoder.h"
 #include "bake/content_error.h"
 #include "bake/source_files.h"
 #include "engine/platform/parsing.h"
+
+#include <set>
 
 namespace bake {
 
@@ -14,39 +16,55 @@ using namespace audio;
 
 namespace {
 
-// The statement's second word is the clip's number.
-void writeClip(const fs::path& folder, const Statement& named, const Stereo& sound) {
-    const std::optional<unsigned> number = parseNumber<unsigned>(named.word(1));
-    if (!number) named.fail("a clip is named by a whole number");
-    const fs::path file = folder / (std::to_string(*number) + ".wav");
-    if (fs::exists(file)) named.fail("the number " + named.word(1) + " is taken");
-    writeAsset(file, encode(sound));
-}
+class ClipMaker {
+public:
+    ClipMaker(const fs::path& content, const ClipTaker& taker)
+        : instruments(readInstrumentsBelow(content)), take(taker) {}
 
-void bakeEffects(const fs::path& file, const Instruments& instruments, const fs::path& folder) {
-    for (const Block& block : readBlocks(file)) {
-        if (block.head.word(0) != "sound") block.head.fail("expected \"sound\"");
-        writeClip(folder, block.head, renderEffect(block, instruments));
+    void makeEffects(const fs::path& file) {
+        for (const Block& block : readBlocks(file)) {
+            if (block.head.word(0) != "sound") block.head.fail("expected \"sound\"");
+            hand("sounds", block.head, renderEffect(block, instruments));
+        }
     }
-}
 
-void bakeTune(const fs::path& file, const Instruments& instruments, const fs::path& folder) {
-    const Tune tune(readBlocks(file), instruments);
-    if (!tune.loop) throw ContentError(sourceName(file), 1, "a tune needs a loop");
-    const Recording recording = perform(tune);
-    writeClip(folder, *tune.loop, recording.loop);
-    if (tune.intro) writeClip(folder, *tune.intro, recording.intro);
-}
+    void makeTune(const fs::path& file) {
+        const Tune tune(readBlocks(file), instruments);
+        if (!tune.loop) throw ContentError(sourceName(file), 1, "a tune needs a loop");
+        const Recording recording = perform(tune);
+        hand("music", *tune.loop, recording.loop);
+        if (tune.intro) hand("music", *tune.intro, recording.intro);
+    }
+
+private:
+    // The statement's second word is the clip's number.
+    void hand(const std::string& folder, const Statement& named, const Stereo& sound) {
+        const std::optional<unsigned> number = parseNumber<unsigned>(named.word(1));
+        if (!number) named.fail("a clip is named by a whole number");
+        const std::string name = folder + '/' + std::to_string(*number);
+        if (!names.insert(name).second) named.fail("the number " + named.word(1) + " is taken");
+        take(name, sound);
+    }
+
+    const Instruments instruments;
+    const ClipTaker& take;
+    std::set<std::string> names;
+};
 
 } // namespace
 
-void bakeAudio(const fs::path& content, const fs::path& assets) {
-    const Instruments instruments = readInstrumentsBelow(content);
+void makeClips(const fs::path& content, const ClipTaker& take) {
+    ClipMaker maker(content, take);
+    for (const fs::path& file : filesBelow(content, ".sounds")) maker.makeEffects(file);
+    for (const fs::path& file : filesBelow(content, ".tune")) maker.makeTune(file);
+}
 
+void bakeAudio(const fs::path& content, const fs::path& assets) {
     const fs::path clips = assets / "audio";
     fs::remove_all(clips);
-    for (const fs::path& file : filesBelow(content, ".sounds")) bakeEffects(file, instruments, clips / "sounds");
-    for (const fs::path& file : filesBelow(content, ".tune")) bakeTune(file, instruments, clips / "music");
+    makeClips(content, [&](const std::string& name, const Stereo& sound) {
+        writeAsset(clips / (name + AudioClip::fileExtension), encodeVorbis(sound, name));
+    });
 }
 
 } // namespace bake

@@ -6,7 +6,8 @@ namespace bake::audio {
 
 namespace {
 
-constexpr float ceiling = 0.89F;
+// Compression adds a little to the peaks, and they must still stay clear of clipping.
+constexpr float ceiling = 0.86F;
 
 float peakAt(const Stereo& sound, std::size_t at) {
     return std::max(std::abs(sound[0][at]), std::abs(sound[1][at]));
@@ -75,13 +76,6 @@ int audibleLength(const Stereo& sound) {
     int length = static_cast<int>(sound[0].size());
     while (length > 1 && peakAt(sound, length - 1) < inaudible) --length;
     return length;
-}
-
-std::string encode(const Stereo& sound) {
-    std::vector<std::int16_t> values(sound[0].size() * sound.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = static_cast<std::int16_t>(sound[i % 2][i / 2] * INT16_MAX);
-    return AudioClip::encode(values);
 }
 
 } // namespace bake::audio

@@ -20,7 +20,4 @@ void endAt(Stereo& sound, int length, float seconds);
 // Where it has died away for good.
 int audibleLength(const Stereo& sound);
 
-// The bytes of its clip's file.
-std::string encode(const Stereo& sound);
-
 } // namespace bake::audio

@@ -5,6 +5,8 @@
 #include "bake/audio/samples.h"
 #include "engine/platform/random.h"
 
+#include <span>
+
 namespace bake::audio {
 
 // The sine of an angle given in whole turns.

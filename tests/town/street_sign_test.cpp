@@ -22,8 +22,8 @@ protected:
 };
 
 // The courier walks toward the sign from each side, and along the back of its post and of its board. The post stops
-// him as far back as it is drawn, and the sign answers from wherever he stands round it; it is drawn in front of him only
-// from behind.
+// him as far back as it is drawn, and the sign answers from wherever he stands round it; it is drawn in front of him
+// only from behind.
 TEST_F(StreetSign, ItIsReadFromEverySideWhereItsPostStopsTheCourier) {
     struct Approach {
         const char* from;

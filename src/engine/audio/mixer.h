@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/decoded_sounds.h"
 
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@ private:
     std::string folder;
     AudioOutput toOpen;
     std::map<std::string, std::optional<AudioClip>> clips;
+    // Enough for the sounds that a delivery plays again and again; a tune is streamed every time.
+    static constexpr std::size_t decodedBudget = std::size_t{2} << 20;
+
+    DecodedSounds decoded{decodedBudget};
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
 };

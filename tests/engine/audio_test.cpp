@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -20,16 +18,10 @@ protected:
 
     const AudioClip* steadyClip(const std::string& name, float value, int samples) {
         const bake::audio::Samples values(samples, value);
-        return clip(name, {values, values});
-    }
-
-    const AudioClip* clip(const std::string& name, const bake::audio::Stereo& sound) {
-        const std::string file = bake::audio::encodeVorbis(sound, name, 1);
-        EXPECT_FALSE(replaceFile(clipFile(name), file));
+        const std::string file = bake::audio::encodeVorbis({values, values}, name, 1);
+        EXPECT_FALSE(replaceFile(folder + "/audio/" + name + AudioClip::fileExtension, file));
         return mixer.findClip(name);
     }
-
-    std::string clipFile(const std::string& name) const { return folder + "/audio/" + name + AudioClip::fileExtension; }
 
     // The left channel.
     std::vector<float> listen(int frames) {
@@ -37,17 +29,6 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             mixer.advance();
             for (int i = 0; i < samplesPerFrame; ++i) heard.push_back(mixer.lastFrame()[i * AudioClip::channels]);
-        }
-        return heard;
-    }
-
-    // Both channels, left and right in turn, of a source played from its beginning until it has been heard.
-    std::vector<float> playThrough(AudioSource& source) {
-        std::vector<float> heard;
-        source.play();
-        for (int frame = 0; source.isPlaying() || frame % 60 != 0; ++frame) {
-            mixer.advance();
-            heard.insert(heard.end(), mixer.lastFrame().begin(), mixer.lastFrame().end());
         }
         return heard;
     }
@@ -95,28 +76,6 @@ TEST_F(AudioTest, ASourceEndsOnTheSameFrameWithOrWithoutADeviceAtThePitchItStart
         if (output == &mixer) {
             EXPECT_NEAR(listen(2).back(), 0, 0.001F);
         }
-    }
-}
-
-TEST_F(AudioTest, ASoundHeardOnceIsHeardAgainFromMemoryExactlyAsItWasDecoded) {
-    constexpr int length = 20'000;
-    bake::audio::Samples rising(length), falling(length);
-    for (int i = 0; i < length; ++i) {
-        rising[i] = 0.5F * std::sin(static_cast<float>(i) * 0.01F);
-        falling[i] = 0.5F * std::sin(static_cast<float>(i) * 0.023F);
-    }
-    // One of two sides and one alike on both, which is kept as one channel.
-    for (const bake::audio::Stereo& sound :
-         {bake::audio::Stereo{rising, falling}, bake::audio::Stereo{rising, rising}}) {
-        const std::string name = sound[1] == rising ? "alike" : "apart";
-        AudioSource source(mixer, clip(name, sound));
-        const std::vector<float> first = playThrough(source);
-        std::filesystem::remove(clipFile(name));
-        const std::vector<float> again = playThrough(source);
-
-        ASSERT_EQ(first.size(), again.size()) << name;
-        EXPECT_GT(*std::ranges::max_element(first), 0.4F) << name;
-        for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << name << " value " << i;
     }
 }
 

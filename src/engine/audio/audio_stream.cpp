@@ -1,11 +1,8 @@
 #include "engine/audio/audio_stream.h"
 
-#include "engine/platform/asset_error.h"
-
 #include <AL/alext.h>
-#include <utility>
 
-AudioStream::AudioStream(const AudioClip& clip, float pitch, DecodedSounds& sounds) : kept(sounds) {
+AudioStream::AudioStream(const AudioClip& clip, float pitch, VorbisSetups& shared) : setups(shared) {
     alGenSources(1, &source);
     alGenBuffers(chunkCount, chunks.data());
     freeChunks.assign(chunks.begin(), chunks.end());
@@ -36,38 +33,8 @@ bool AudioStream::feed(float volume, const AudioClip* next) {
 }
 
 void AudioStream::begin(const AudioClip& clip) {
-    decoder.reset();
-    toKeep.clear();
-    keeping = nullptr;
-    decodedAt = 0;
-    decoded = kept.find(clip);
-    if (decoded) return;
-
-    // A clip that has gone since it was opened is silent.
-    try {
-        decoder = VorbisDecoder::openToPlay(clip.path);
-    } catch (const AssetError&) {
-        return;
-    }
-    if (decoder && kept.wouldKeep(clip)) {
-        keeping = &clip;
-        toKeep.reserve(static_cast<std::size_t>(clip.length) * AudioClip::channels);
-    }
-}
-
-std::size_t AudioStream::read(std::span<std::int16_t> values) {
-    if (decoded) {
-        const std::size_t filled = decoded->copy(decodedAt, values);
-        decodedAt += filled / AudioClip::channels;
-        return filled;
-    }
-    if (!decoder) return 0;
-    const std::size_t filled = decoder->read(values);
-    if (keeping) {
-        toKeep.insert(toKeep.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(filled));
-        if (filled < values.size()) kept.keep(*std::exchange(keeping, nullptr), std::move(toKeep));
-    }
-    return filled;
+    // A clip that has gone or been damaged since it was opened is silent.
+    decoder = VorbisPlayback::open(clip.path, setups);
 }
 
 void AudioStream::reclaimHeardChunks() {
@@ -77,7 +44,7 @@ void AudioStream::reclaimHeardChunks() {
 
 bool AudioStream::queueChunk(const AudioClip* next) {
     std::array<std::int16_t, chunkSamples * AudioClip::channels> values;
-    const auto readFrom = [&](std::size_t at) { return read(std::span(values).subspan(at)); };
+    const auto readFrom = [&](std::size_t at) { return decoder ? decoder->read(std::span(values).subspan(at)) : 0; };
 
     std::size_t filled = readFrom(0);
     if (next && filled < values.size()) {
@@ -86,10 +53,7 @@ bool AudioStream::queueChunk(const AudioClip* next) {
         filled += readFrom(filled);
     }
     // What is queued plays on without it.
-    if (filled < values.size()) {
-        decoder.reset();
-        decoded.reset();
-    }
+    if (filled < values.size()) decoder.reset();
     if (filled == 0) return false;
 
     alBufferData(freeChunks.back(), AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(filled * sizeof values[0]),

@@ -1,22 +1,19 @@
 // One play of a clip on the device. It decodes the file a little ahead of what is heard, so a tune of any length costs
-// next to no memory and no frame waits for it to load. A sound heard lately plays from its kept samples instead, and a
-// sound heard to its end for the first time is kept.
+// next to no memory and no frame waits for it to load.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/decoded_sounds.h"
-#include "engine/audio/vorbis_decoder.h"
+#include "engine/audio/vorbis_playback.h"
 
 #include <AL/al.h>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 class AudioStream {
 public:
-    // The sounds must outlive the stream.
-    AudioStream(const AudioClip& clip, float pitch, DecodedSounds& sounds);
+    // The setups must outlive the stream.
+    AudioStream(const AudioClip& clip, float pitch, VorbisSetups& setups);
     ~AudioStream();
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
@@ -36,16 +33,10 @@ private:
     void begin(const AudioClip& clip);
     void reclaimHeardChunks();
     bool queueChunk(const AudioClip* next);
-    std::size_t read(std::span<std::int16_t> values);
     int query(ALenum what) const;
 
-    DecodedSounds& kept;
-    std::shared_ptr<const DecodedSound> decoded;
-    std::size_t decodedAt = 0;
-    std::optional<VorbisDecoder> decoder;
-    // What the decoder has read of a clip that is to be kept, and that clip.
-    std::vector<std::int16_t> toKeep;
-    const AudioClip* keeping = nullptr;
+    VorbisSetups& setups;
+    std::optional<VorbisPlayback> decoder;
     ALuint source = 0;
     std::array<ALuint, chunkCount> chunks{};
     std::vector<ALuint> freeChunks;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/decoded_sounds.h"
+#include "engine/audio/vorbis_playback.h"
 
 #include <map>
 #include <memory>
@@ -43,10 +43,7 @@ private:
     std::string folder;
     AudioOutput toOpen;
     std::map<std::string, std::optional<AudioClip>> clips;
-    // Enough for the sounds that a delivery plays again and again; a tune is streamed every time.
-    static constexpr std::size_t decodedBudget = std::size_t{2} << 20;
-
-    DecodedSounds decoded{decodedBudget};
+    VorbisSetups setups;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
 };

@@ -26,7 +26,7 @@ void AudioSource::play() {
     playing = true;
     position = 0;
     speed = pitch;
-    if (mixer.hasDevice()) stream = std::make_unique<AudioStream>(*current, pitch);
+    if (mixer.hasDevice()) stream = std::make_unique<AudioStream>(*current, pitch, mixer.setups);
 }
 
 void AudioSource::stop() {

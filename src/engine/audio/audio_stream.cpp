@@ -1,10 +1,8 @@
 #include "engine/audio/audio_stream.h"
 
-#include "engine/platform/asset_error.h"
-
 #include <AL/alext.h>
 
-AudioStream::AudioStream(const AudioClip& clip, float pitch) {
+AudioStream::AudioStream(const AudioClip& clip, float pitch, VorbisSetups& shared) : setups(shared) {
     alGenSources(1, &source);
     alGenBuffers(chunkCount, chunks.data());
     freeChunks.assign(chunks.begin(), chunks.end());
@@ -35,12 +33,8 @@ bool AudioStream::feed(float volume, const AudioClip* next) {
 }
 
 void AudioStream::begin(const AudioClip& clip) {
-    // A clip that has gone since it was opened is silent.
-    try {
-        decoder = VorbisDecoder::openToPlay(clip.path);
-    } catch (const AssetError&) {
-        decoder.reset();
-    }
+    // A clip that has gone or been damaged since it was opened is silent.
+    decoder = VorbisPlayback::open(clip.path, setups);
 }
 
 void AudioStream::reclaimHeardChunks() {

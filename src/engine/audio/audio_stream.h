@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/vorbis_decoder.h"
+#include "engine/audio/vorbis_playback.h"
 
 #include <AL/al.h>
 #include <array>
@@ -12,7 +12,8 @@
 
 class AudioStream {
 public:
-    AudioStream(const AudioClip& clip, float pitch);
+    // The setups must outlive the stream.
+    AudioStream(const AudioClip& clip, float pitch, VorbisSetups& setups);
     ~AudioStream();
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
@@ -34,7 +35,8 @@ private:
     bool queueChunk(const AudioClip* next);
     int query(ALenum what) const;
 
-    std::optional<VorbisDecoder> decoder;
+    VorbisSetups& setups;
+    std::optional<VorbisPlayback> decoder;
     ALuint source = 0;
     std::array<ALuint, chunkCount> chunks{};
     std::vector<ALuint> freeChunks;

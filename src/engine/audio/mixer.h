@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/vorbis_playback.h"
 
 #include <map>
 #include <memory>
@@ -42,6 +43,7 @@ private:
     std::string folder;
     AudioOutput toOpen;
     std::map<std::string, std::optional<AudioClip>> clips;
+    VorbisSetups setups;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
 };

@@ -26,19 +26,10 @@ VorbisDecoder::VorbisDecoder(std::unique_ptr<OggVorbis_File, Closer> opened, int
     : file(std::move(opened)), samples(length) {}
 
 std::optional<VorbisDecoder> VorbisDecoder::open(const std::string& path) {
-    return openWith(path, true);
-}
-
-std::optional<VorbisDecoder> VorbisDecoder::openToPlay(const std::string& path) {
-    return openWith(path, false);
-}
-
-std::optional<VorbisDecoder> VorbisDecoder::openWith(const std::string& path, bool measured) {
     std::FILE* stream = std::fopen(path.c_str(), "rb");
     if (!stream) return std::nullopt;
     auto file = std::make_unique<OggVorbis_File>();
-    if (ov_open_callbacks(stream, file.get(), nullptr, 0, measured ? OV_CALLBACKS_DEFAULT : OV_CALLBACKS_STREAMONLY) !=
-        0) {
+    if (ov_open_callbacks(stream, file.get(), nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
         // Left open when the headers are refused.
         std::fclose(stream);
         throw AssetError("damaged sound file " + path);
@@ -46,9 +37,9 @@ std::optional<VorbisDecoder> VorbisDecoder::openWith(const std::string& path, bo
     std::unique_ptr<OggVorbis_File, Closer> opened(file.release());
 
     const vorbis_info* format = ov_info(opened.get(), -1);
-    const ogg_int64_t length = measured ? ov_pcm_total(opened.get(), -1) : 0;
-    if (!format || format->channels != AudioClip::channels || format->rate != AudioClip::sampleRate ||
-        (measured && (length <= 0 || length > std::numeric_limits<int>::max() || ov_streams(opened.get()) != 1)))
+    const ogg_int64_t length = ov_pcm_total(opened.get(), -1);
+    if (!format || format->channels != AudioClip::channels || format->rate != AudioClip::sampleRate || length <= 0 ||
+        length > std::numeric_limits<int>::max() || ov_streams(opened.get()) != 1)
         throw AssetError("damaged sound file " + path);
     return VorbisDecoder(std::move(opened), static_cast<int>(length));
 }

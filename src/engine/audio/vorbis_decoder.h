@@ -13,11 +13,7 @@ class VorbisDecoder {
 public:
     // Empty when there is no such file. Throws AssetError when it is damaged or not of the clips' rate and channels.
     static std::optional<VorbisDecoder> open(const std::string& path);
-    // The same, only to be read through once. It opens quicker and holds less memory, since it never looks ahead to
-    // the end of the file, but its length is unknown.
-    static std::optional<VorbisDecoder> openToPlay(const std::string& path);
-
-    // In samples, a sample being one value for each channel; 0 when opened to play.
+    // In samples, a sample being one value for each channel.
     int length() const { return samples; }
     // Fills the values with left and right in turn, from where the last read ended. Fewer only at the end of the clip.
     std::size_t read(std::span<std::int16_t> values);
@@ -27,7 +23,6 @@ private:
         void operator()(OggVorbis_File* file) const;
     };
 
-    static std::optional<VorbisDecoder> openWith(const std::string& path, bool measured);
     VorbisDecoder(std::unique_ptr<OggVorbis_File, Closer> opened, int length);
 
     std::unique_ptr<OggVorbis_File, Closer> file;

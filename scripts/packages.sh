@@ -5,7 +5,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev l
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # What the .deb is made with: its dependencies are read off the libraries the game loads, and its manual page off --help.
 DEB_PACKAGES=(dpkg-dev file help2man)
-CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool x11-utils openbox appstream)
+# python3 lays a socket where the lock once was, in the test of the data folder.
+CI_PACKAGES=(git clang-format clang-tidy-16 clang-16 libclang-rt-16-dev xvfb xauth xdotool x11-utils openbox appstream
+    python3)
 
 # Installs those of the packages that aren't, as root or with sudo. Where sudo is missing or refuses, it says in one line
 # what root must run, and stops the script.

@@ -95,4 +95,26 @@ TEST_F(StreetSign, OnceReadItsHousesAreKeptInSightWhileTheCourierWalksPastThem) 
     for (const Rect& house : houses) EXPECT_FALSE(kept(house)) << "a street not read yet is only walked past";
 }
 
+// While the house is still to be found in a neighbourhood, every sign there is something the player looks for, near
+// or far; once it is found, only the sign in reach.
+TEST_F(StreetSign, WhileTheHouseIsSoughtEverySignIsKeptInSight) {
+    beginFreely();
+    DHStreetSign& street = streetOnEmptyLand();
+    standAt(emptyLand + Vec2{0, -200});
+    const auto kept = [](const DHStreetSign& sign) {
+        const Rect board = sign.object().child("sign")->get<SpriteRenderer>()->bounds();
+        return std::ranges::count(picturesInReach(), board) == 1;
+    };
+    const auto& signs = areas().ActiveInterior->StreetSigns;
+    ASSERT_GT(signs.size(), 1);
+    EXPECT_FALSE(kept(street));
+
+    DHDropOff& house = *signs.back()->DropOffSpots.front();
+    house.IsAdress = true;
+    for (const DHStreetSign* sign : signs) EXPECT_TRUE(kept(*sign));
+
+    house.IsAdress = false;
+    for (const DHStreetSign* sign : signs) EXPECT_FALSE(kept(*sign));
+}
+
 } // namespace

@@ -36,6 +36,13 @@ void addSign(std::vector<Rect>& pictures, const DHStreetSign& sign) {
     addPicture(pictures, sign.object().child("sign"));
 }
 
+// While a house here is still to be found, the player looks for every street sign.
+bool houseSought(const restholder& area) {
+    return std::ranges::any_of(area.StreetSigns, [](const DHStreetSign* sign) {
+        return std::ranges::any_of(sign->DropOffSpots, [](const DHDropOff* front) { return front->IsAdress; });
+    });
+}
+
 // The ground before a street's houses that a courier reading them walks along.
 constexpr float streetWidth = 48;
 constexpr float streetEnds = 16;
@@ -70,8 +77,9 @@ std::vector<Rect> picturesInReach() {
     if (!area) return pictures;
     if (const AreaWarp* door = areaMoves().promptingWarp(); door && game().HasActiveAreaWarp)
         addThing(pictures, door->object());
+    const bool sought = houseSought(*area);
     for (const DHStreetSign* sign : area->StreetSigns) {
-        if (sign->isInReach()) addSign(pictures, *sign);
+        if (sought || sign->isInReach()) addSign(pictures, *sign);
         std::ranges::copy(housesBeingRead(*sign), std::back_inserter(pictures));
         for (const DHDropOff* front : sign->DropOffSpots)
             if (front->isInReach()) addThing(pictures, front->object());

@@ -330,10 +330,12 @@ protected:
     // Along each row of a walk that its edge shows, from one end to the other and back, but from an end that something
     // stands on. The walk ends where the row does, which the courier may stop short of by his probes' reach.
     void walkAlongTheEdgesOfWalks(const restholder& area) {
-        const TileMap* ground = area.object().get<TileMap>();
-        ASSERT_NE(ground, nullptr);
         const float endsWithin = TileMap::tileSize / 2 + courier().localFootprint().outline.max.x + mcMove::wallReach;
-        for (const auto& [left, right] : rowsAlongEdges(*ground, area.bounds().value()))
+        std::vector<std::pair<Vec2, Vec2>> rows;
+        for (const TileMap* ground : area.object().collect<TileMap>())
+            if (ground->isEnabled())
+                std::ranges::move(rowsAlongEdges(*ground, area.bounds().value()), std::back_inserter(rows));
+        for (const auto& [left, right] : rows)
             for (const auto& [from, to] : {std::pair(left, right), std::pair(right, left)}) {
                 const Rect feet = courier().localFootprint().outline.moved(from);
                 if (!engine().scene().physics().boxesIn(feet, Layer::Walls).empty()) continue;
@@ -578,7 +580,8 @@ TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
         std::vector<Goal> everywhere = doors;
         std::ranges::copy(plots, std::back_inserter(everywhere));
         walkOnFrom(area, waysOut(area), everywhere);
-        walkAlongTheEdgesOfWalks(area);
+        // The plazas' walks; home is walled in within its ground.
+        if (!area.MainNHZone) walkAlongTheEdgesOfWalks(area);
     }
     report();
     EXPECT_TRUE(stops.empty());

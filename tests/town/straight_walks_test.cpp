@@ -327,10 +327,11 @@ protected:
         }
     }
 
-    // Along each row of a walk that its edge shows, from one end to the other and back, but from an end that something
-    // stands on. The walk ends where the row does, which the courier may stop short of by his probes' reach.
+    // Along each row of a walk that its edge shows, from one end to the other and back, but not from an end that
+    // something stands on. The walk ends where the row does, which the courier may stop short of by his probes' reach.
     void walkAlongTheEdgesOfWalks(const restholder& area) {
-        const float endsWithin = TileMap::tileSize / 2 + courier().localFootprint().outline.max.x + mcMove::wallReach;
+        const float endsWithin =
+            TileMap::tileSize / 2.0F + courier().localFootprint().outline.max.x + mcMove::wallReach;
         std::vector<std::pair<Vec2, Vec2>> rows;
         for (const TileMap* ground : area.object().collect<TileMap>())
             if (ground->isEnabled())

@@ -5,7 +5,9 @@
 // twice. They take every such way that the layout shows open: either corner of the right angle, or where neither is
 // open, the first opening off the straight line. Each way needs room, the first steps from beside the car lead
 // somewhere, and each time a held key makes no headway counts as a stop, unless someone walking about steps aside
-// within a moment. The town should have none.
+// within a moment. Whatever the player sees, he also walks along each front to its door as close as it lets him, and in
+// a plaza along each row that a walk's edge shows, where nothing may stand. A door across water from the car has its
+// way across near the mark, where a player walking toward it looks. The town should have no stop.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
 #include "engine/physics/physics.h"
@@ -24,6 +26,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -197,6 +200,20 @@ std::vector<Way> waysTaken(const View& view, Vec2 start, Vec2 aim, const Rect& r
     return {};
 }
 
+// Where the ground shuts the way straight across to the aim from the point level with it on the start's row, such as
+// water between a quay and a pier, how far along the row from that point the nearest way of two turns crosses: a
+// player who walks toward the mark looks for the way across once level with it. None where the ground doesn't shut it.
+std::optional<float> wayAcrossFromTheMark(const View& view, const restholder& area, Vec2 start, Vec2 aim) {
+    const std::vector<Rect> across = view.inTheWay({aim.x, start.y}, aim, 0);
+    if (std::ranges::none_of(across, [&](const Rect& wall) { return standingIn(wall) == &area.object(); }))
+        return std::nullopt;
+    std::optional<float> nearest;
+    for (const std::vector<Vec2>& way : twoTurnWays(start, aim, area.bounds().value()))
+        if (way.front().y == start.y && view.isClear(start, way, 0))
+            nearest = std::min(nearest.value_or(INFINITY), std::abs(way.front().x - aim.x));
+    return nearest;
+}
+
 // The kind of ground at a point, by the name of its tiles without their variant.
 std::string groundAt(const TileMap& ground, Vec2 point) {
     const Sprite* tile = ground.groundAt(point);
@@ -284,6 +301,7 @@ protected:
             const Start car{fmt::format("the car at {}", placeIn(area, spot->MCLocation->position())),
                             spot->MCLocation->position()};
             for (const Goal& goal : goals) {
+                lookAcrossFromTheMark(area, car, goal);
                 walkFromStart(area, car, goal);
                 walk(area, fmt::format("{} of {} from {}", car.name, area.name, goal.name), goal.aim, carAt(*spot));
             }
@@ -308,6 +326,16 @@ protected:
                 if (&from != &to)
                     walk(area, fmt::format("{} of {} from {}", to.name, area.name, from.name), from.aim, to,
                          Winding::seenAndLeft, from.body);
+    }
+
+    // A door across water from the car has its way across within a front's width of the mark.
+    void lookAcrossFromTheMark(const restholder& area, const Start& car, const Goal& goal) {
+        const SpriteRenderer* front = goal.front ? goal.front->get<SpriteRenderer>() : nullptr;
+        if (!front) return;
+        const std::optional<float> along = wayAcrossFromTheMark(View(area.bounds().value()), area, car.place, goal.aim);
+        if (along && *along > front->bounds().max.x - front->bounds().min.x)
+            farFromTheMark.push_back(
+                fmt::format("{} of {} from {}, {} from the mark", goal.name, area.name, car.name, *along));
     }
 
     // Along the front of each door, as close as it lets the courier, from either end of the front to the door, as a
@@ -507,6 +535,7 @@ protected:
         for (const std::string& name : tight) fmt::print("no roomy way to {}\n", name);
         for (const std::string& name : noWay) fmt::print("no way seen to {}\n", name);
         for (const std::string& name : missed) fmt::print("never got to {}\n", name);
+        for (const std::string& name : farFromTheMark) fmt::print("the way across is far from the mark of {}\n", name);
         fmt::print(
             "{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way; {} with no "
             "way seen; {} left for winding ways\n",
@@ -520,6 +549,7 @@ protected:
     std::vector<std::string> tight;
     std::vector<std::string> noWay;
     std::vector<std::string> missed;
+    std::vector<std::string> farFromTheMark;
 
 private:
     static float left(Vec2 corner, MoveDirection heading) {
@@ -589,6 +619,7 @@ TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
     EXPECT_TRUE(tight.empty());
     EXPECT_TRUE(noWay.empty());
     EXPECT_TRUE(missed.empty());
+    EXPECT_TRUE(farFromTheMark.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, StraightWalks, testing::ValuesIn(walkedAreas));

@@ -5,10 +5,13 @@
 // twice. They take every such way that the layout shows open: either corner of the right angle, or where neither is
 // open, the first opening off the straight line. Each way needs room, the first steps from beside the car lead
 // somewhere, and each time a held key makes no headway counts as a stop, unless someone walking about steps aside
-// within a moment. The town should have none.
+// within a moment. Whatever the player sees, he also walks along each front to its door as close as it lets him, and in
+// a plaza along each row that a walk's edge shows, where nothing may stand. A door across water from the car has its
+// way across near the mark, where a player walking toward it looks. The town should have no stop.
 #include "core/util/geometry.h"
 #include "delivery/door/addresses.h"
 #include "engine/physics/physics.h"
+#include "engine/render/tile_map.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/walking.h"
 #include "town/addresses/street.h"
@@ -23,6 +26,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -47,6 +52,9 @@ struct Goal {
     const Object* body = nullptr;
     // Whether it is reached from any side before its body is touched, as the car is.
     bool reachedAllRound = false;
+    // The front that it is the door of, which a player walks along at the door's height.
+    const Object* front = nullptr;
+    Vec2 door;
 };
 
 // Where the courier stands when the player can move again.
@@ -57,9 +65,12 @@ struct Start {
     std::optional<MoveDirection> awayFromTheDoor;
 };
 
+const Object* standingAt(Vec2 point) {
+    return engine().scene().physics().lineCast(point, point, Layer::Walls);
+}
+
 const Object* standingIn(const Rect& wall) {
-    const Vec2 middle = wall.center();
-    return engine().scene().physics().lineCast(middle, middle, Layer::Walls);
+    return standingAt(wall.center());
 }
 
 std::string placeIn(const restholder& area, Vec2 point) {
@@ -189,6 +200,73 @@ std::vector<Way> waysTaken(const View& view, Vec2 start, Vec2 aim, const Rect& r
     return {};
 }
 
+// Where the ground shuts the way straight across to the aim from the point level with it on the start's row, such as
+// water between a quay and a pier, how far along the row from that point the nearest way of two turns crosses: a
+// player who walks toward the mark looks for the way across once level with it. None where the ground doesn't shut it.
+std::optional<float> wayAcrossFromTheMark(const View& view, const restholder& area, Vec2 start, Vec2 aim) {
+    const std::vector<Rect> across = view.inTheWay({aim.x, start.y}, aim, 0);
+    if (std::ranges::none_of(across, [&](const Rect& wall) { return standingIn(wall) == &area.object(); }))
+        return std::nullopt;
+    std::optional<float> nearest;
+    for (const std::vector<Vec2>& way : twoTurnWays(start, aim, area.bounds().value()))
+        if (way.front().y == start.y && view.isClear(start, way, 0))
+            nearest = std::min(nearest.value_or(INFINITY), std::abs(way.front().x - aim.x));
+    return nearest;
+}
+
+// The kind of ground at a point, by the name of its tiles without their variant.
+std::string groundAt(const TileMap& ground, Vec2 point) {
+    const Sprite* tile = ground.groundAt(point);
+    if (!tile) return {};
+    const std::size_t variant = tile->name.find_last_not_of("0123456789");
+    return variant + 1 < tile->name.size() && tile->name[variant] == '_' ? tile->name.substr(0, variant) : tile->name;
+}
+
+// The grounds laid as walks, whose edges a player walks along.
+bool isWalk(const std::string& ground) {
+    return std::ranges::count(std::array<std::string_view, 5>{"paving", "brickway", "cobbles", "sidewalk", "boards"},
+                              ground) == 1;
+}
+
+// Whether a building covers the whole cell, which is then no ground to walk on.
+bool builtOver(const Rect& cell) {
+    const std::vector<Rect> walls = engine().scene().physics().boxesIn(cell, Layer::Walls);
+    return std::ranges::any_of(walls,
+                               [&](const Rect& wall) { return wall.contains(cell.min) && wall.contains(cell.max); });
+}
+
+// A walk's rows along its edges: each run, of at least `shortestRow` open cells within the region, of a row of one
+// walk's ground that meets other ground above it, or below it, all along. By the middles of its first and last cells.
+// Shorter runs are ways across, such as between two buildings or at the head of a path.
+constexpr int shortestRow = 5;
+std::vector<std::pair<Vec2, Vec2>> rowsAlongEdges(const TileMap& ground, const Rect& region) {
+    constexpr float cell = TileMap::tileSize;
+    const Rect map = ground.reach();
+    const Vec2 half{cell / 2, cell / 2};
+    std::vector<std::pair<Vec2, Vec2>> rows;
+    for (const float side : {1.0F, -1.0F})
+        for (float y = map.max.y - cell / 2; y > map.min.y; y -= cell) {
+            int length = 0;
+            std::string kind;
+            for (float x = map.min.x + cell / 2;; x += cell) {
+                const Vec2 at{x, y};
+                const bool within = x < map.max.x && region.grown(-half).contains(at);
+                const std::string here = within ? groundAt(ground, at) : std::string();
+                const bool onEdge = isWalk(here) && groundAt(ground, at + Vec2{0, side * cell}) != here &&
+                                    !builtOver(Rect{at - half, at + half});
+                if (onEdge && here == kind) {
+                    ++length;
+                    continue;
+                }
+                if (length >= shortestRow) rows.emplace_back(Vec2{x - cell * length, y}, Vec2{x - cell, y});
+                length = onEdge ? 1 : 0;
+                kind = onEdge ? here : std::string();
+                if (x >= map.max.x) break;
+            }
+        }
+    return rows;
+}
+
 // Every area with somewhere to walk to, by name.
 const char* const walkedAreas[] = {"Plaza0", "Plaza1", "Plaza2", "NH0", "NH1", "NH2", "NH3", "NH4", "MainNeighborhood"};
 
@@ -223,6 +301,7 @@ protected:
             const Start car{fmt::format("the car at {}", placeIn(area, spot->MCLocation->position())),
                             spot->MCLocation->position()};
             for (const Goal& goal : goals) {
+                lookAcrossFromTheMark(area, car, goal);
                 walkFromStart(area, car, goal);
                 walk(area, fmt::format("{} of {} from {}", car.name, area.name, goal.name), goal.aim, carAt(*spot));
             }
@@ -247,6 +326,60 @@ protected:
                 if (&from != &to)
                     walk(area, fmt::format("{} of {} from {}", to.name, area.name, from.name), from.aim, to,
                          Winding::seenAndLeft, from.body);
+    }
+
+    // A door across water from the car has its way across within a front's width of the mark.
+    void lookAcrossFromTheMark(const restholder& area, const Start& car, const Goal& goal) {
+        const SpriteRenderer* front = goal.front ? goal.front->get<SpriteRenderer>() : nullptr;
+        if (!front) return;
+        const std::optional<float> along = wayAcrossFromTheMark(View(area.bounds().value()), area, car.place, goal.aim);
+        if (along && *along > front->bounds().max.x - front->bounds().min.x)
+            farFromTheMark.push_back(
+                fmt::format("{} of {} from {}, {} from the mark", goal.name, area.name, car.name, *along));
+    }
+
+    // Along the front of each door, as close as it lets the courier, from either end of the front to the door, as a
+    // player walks along a row of fronts to the one he wants, or comes from beside it: nothing may stand on that line.
+    void walkAlongFronts(const restholder& area, const std::vector<Goal>& goals) {
+        const float flush = courier().localFootprint().outline.max.y + 0.5F;
+        for (const Goal& goal : goals) {
+            const SpriteRenderer* front = goal.front ? goal.front->get<SpriteRenderer>() : nullptr;
+            if (!front) continue;
+            const Rect drawn = front->bounds();
+            for (const float end : {drawn.min.x, drawn.max.x}) {
+                const Vec2 start{end, goal.front->position().y - flush};
+                walkStraight(
+                    area, fmt::format("{} of {}, along its front from {}", goal.name, area.name, placeIn(area, start)),
+                    start, {goal.door.x, start.y}, goal.reached);
+            }
+        }
+    }
+
+    // Along each row of a walk that its edge shows, from one end to the other and back, but not from an end that
+    // something stands on. The walk ends where the row does, which the courier may stop short of by his probes' reach.
+    void walkAlongTheEdgesOfWalks(const restholder& area) {
+        const float endsWithin =
+            TileMap::tileSize / 2.0F + courier().localFootprint().outline.max.x + mcMove::wallReach;
+        std::vector<std::pair<Vec2, Vec2>> rows;
+        for (const TileMap* ground : area.object().collect<TileMap>())
+            if (ground->isEnabled())
+                std::ranges::move(rowsAlongEdges(*ground, area.bounds().value()), std::back_inserter(rows));
+        for (const auto& [left, right] : rows)
+            for (const auto& [from, to] : {std::pair(left, right), std::pair(right, left)}) {
+                const Rect feet = courier().localFootprint().outline.moved(from);
+                if (!engine().scene().physics().boxesIn(feet, Layer::Walls).empty()) continue;
+                walkStraight(
+                    area, fmt::format("the row of {} from {} to {}", area.name, placeIn(area, from), placeIn(area, to)),
+                    from, to, [to, endsWithin] { return std::abs(courier().position().x - to.x) < endsWithin; }, false);
+            }
+    }
+
+    // Holds one key from the start to the end, or until the goal is reached.
+    void walkStraight(const restholder& area, const std::string& name, Vec2 start, Vec2 end,
+                      const std::function<bool()>& reached, bool reachedBeforeTheEnd = true) {
+        ++walks;
+        standAt(start);
+        if (walkAlong(area, name, {end}, reached) && reachedBeforeTheEnd && !reached()) missed.push_back(name);
     }
 
     void parkAt(restholder& area, arrivalspot& spot) {
@@ -340,7 +473,8 @@ protected:
         for (const AreaWarp* warp : area.Positions)
             if (!warp->MarkerOnly)
                 doors.push_back({"the door " + warp->idname, warp->position() + Vec2{0, -10},
-                                 [warp] { return game().HasActiveAreaWarp && areaMoves().promptingWarp() == warp; }});
+                                 [warp] { return game().HasActiveAreaWarp && areaMoves().promptingWarp() == warp; },
+                                 nullptr, false, warp->object().parent(), warp->position()});
         return doors;
     }
 
@@ -401,6 +535,7 @@ protected:
         for (const std::string& name : tight) fmt::print("no roomy way to {}\n", name);
         for (const std::string& name : noWay) fmt::print("no way seen to {}\n", name);
         for (const std::string& name : missed) fmt::print("never got to {}\n", name);
+        for (const std::string& name : farFromTheMark) fmt::print("the way across is far from the mark of {}\n", name);
         fmt::print(
             "{} walks; stopped {} times, {} of them by someone walking about; {} without a roomy way; {} with no "
             "way seen; {} left for winding ways\n",
@@ -414,6 +549,7 @@ protected:
     std::vector<std::string> tight;
     std::vector<std::string> noWay;
     std::vector<std::string> missed;
+    std::vector<std::string> farFromTheMark;
 
 private:
     static float left(Vec2 corner, MoveDirection heading) {
@@ -464,6 +600,7 @@ TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
         walkOnFrom(area, doorSteps(area), signs);
     } else {
         const std::vector<Goal> doors = doorsOf(area);
+        walkAlongFronts(area, doors);
         walkToAndFromTheCar(area, doors);
         walkBetween(area, doors, doors);
         // At home, the plots are walked to from the car and the front door, and back.
@@ -474,12 +611,15 @@ TEST_P(StraightWalks, ToEveryDoorFromWhereverTheCourierStartsAndBack) {
         std::vector<Goal> everywhere = doors;
         std::ranges::copy(plots, std::back_inserter(everywhere));
         walkOnFrom(area, waysOut(area), everywhere);
+        // The plazas' walks; home is walled in within its ground.
+        if (!area.MainNHZone) walkAlongTheEdgesOfWalks(area);
     }
     report();
     EXPECT_TRUE(stops.empty());
     EXPECT_TRUE(tight.empty());
     EXPECT_TRUE(noWay.empty());
     EXPECT_TRUE(missed.empty());
+    EXPECT_TRUE(farFromTheMark.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, StraightWalks, testing::ValuesIn(walkedAreas));

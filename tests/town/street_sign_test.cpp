@@ -55,6 +55,43 @@ TEST_F(StreetSign, ItIsReadFromEverySideWhereItsPostStopsTheCourier) {
     }
 }
 
+// Wherever the courier's picture touches the sign's, beside its board or behind it where the board is drawn over him,
+// the sign answers, though he stands further from its foot than its reach; a step clear of the board, it doesn't.
+TEST_F(StreetSign, ItIsReadWhereverTheCourierTouchesItsPostOrBoard) {
+    struct Place {
+        const char* where;
+        // Of the sign's picture, from its bottom left corner to its top right one.
+        Vec2 along;
+        // The side of it that the courier stands at, and how far clear of it.
+        Vec2 side;
+        float clear;
+        bool inReach;
+    };
+    beginFreely();
+    const DHStreetSign& street = streetOnEmptyLand();
+    const Rect sign = street.object().child("sign")->get<SpriteRenderer>()->bounds();
+    const Rect body = courier().MySprite->bounds().moved(-courier().position());
+    for (const Place& place : {
+             Place{"beside the top of its board, on the right", {1, 1}, {1, 0}, 0, true},
+             Place{"beside the top of its board, on the left", {0, 1}, {-1, 0}, 0, true},
+             Place{"beside the middle of its board, on the right", {1, 0.8F}, {1, 0}, 0, true},
+             Place{"on top of its board, at its right end", {1, 1}, {0, 1}, 0, true},
+             Place{"on top of its board, at its left end", {0, 1}, {0, 1}, 0, true},
+             Place{"a step clear of the top of its board, on the right", {1, 1}, {1, 0}, 4, false},
+             Place{"a step clear of the top of its board, on the left", {0, 1}, {-1, 0}, 4, false},
+             Place{"a step above its board", {0.5F, 1}, {0, 1}, 4, false},
+         }) {
+        const Vec2 touched = sign.min + (sign.max - sign.min) * place.along;
+        // The courier's edge that faces the sign lies on the touched point, or as far clear of it.
+        Vec2 at = touched + place.side * place.clear;
+        at.x -= place.side.x > 0 ? body.min.x : place.side.x < 0 ? body.max.x : body.center().x;
+        at.y -= place.side.y > 0 ? body.min.y : body.center().y;
+        standAt(at);
+        EXPECT_EQ(game().DHSignIsClose, place.inReach)
+            << place.where << fmt::format(", at [{}, {}]", at.x - emptyLand.x, at.y - emptyLand.y);
+    }
+}
+
 // The panels fade over what is in reach, and for a sign that is its post and board, not the houses down its street.
 TEST_F(StreetSign, InReachItIsKeptInSightAloneWithoutItsHouses) {
     beginFreely();

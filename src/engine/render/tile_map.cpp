@@ -84,6 +84,14 @@ Rect TileMap::reach() const {
     return Rect{cellBox(0, rows - 1).min, cellBox(columns * wrap - 1, 0).max}.moved(object().position());
 }
 
+const Sprite* TileMap::groundAt(Vec2 point) const {
+    const Vec2 at = point - object().position();
+    const float size = tileSize;
+    if (layers.empty() || at.x < 0 || at.y > 0 || at.x >= size * columns * wrap || -at.y >= size * rows) return nullptr;
+    const int tile = layers.front()[cellAt(-at.y, rows) * columns + cellAt(at.x, columns * wrap) % columns];
+    return tile == 0 ? nullptr : sprites[tile - 1];
+}
+
 void TileMap::draw(const View& view) const {
     const Vec2 origin = snapToUnit(object().position());
     const Rect seen = view.area.moved(-origin);

@@ -13,6 +13,9 @@ public:
     static constexpr int tileSize = 16;
 
     Rect reach() const override;
+    // The bottom tile of the cell at that point, the ground itself under what is drawn over it; null off the map or
+    // where it has none.
+    const Sprite* groundAt(Vec2 point) const;
 
 private:
     using Layer = std::vector<std::uint16_t>; // row by row; 0 is no tile, n is sprite n - 1

@@ -66,6 +66,18 @@ void DHStreetSign::create() {
     });
 }
 
+bool DHStreetSign::isInReach() const {
+    if (Readable::isInReach()) return true;
+    const SpriteRenderer* board = picture();
+    const SpriteRenderer* courierPicture = courier().MySprite.get();
+    return board && courierPicture && board->bounds().overlaps(courierPicture->bounds());
+}
+
+const SpriteRenderer* DHStreetSign::picture() const {
+    const Object* sign = object().child("sign");
+    return sign ? sign->get<SpriteRenderer>() : nullptr;
+}
+
 void DHStreetSign::CreateStreet(int startaddress, Random& random) {
     HasBeenRead = false;
     const int step = random.range(smallestStep, largestStep + 1);

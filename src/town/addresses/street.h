@@ -15,7 +15,8 @@ public:
     bool HasBeenRead = false;
     float detectrange;
 
-    bool isInReach() const;
+    // Within `detectrange` of its foot.
+    virtual bool isInReach() const;
 
 protected:
     explicit Readable(float range) : detectrange(range) {}
@@ -57,6 +58,11 @@ public:
     std::string DisplayText;
 
     void CreateStreet(int startaddress, Random& random);
+
+    // Also wherever the courier's picture touches its post or board, from beside or from under the board behind it.
+    bool isInReach() const override;
+    // Its post and board, if it has them.
+    const SpriteRenderer* picture() const;
 
 private:
     void configure(Fields& fields) override;

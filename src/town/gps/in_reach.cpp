@@ -33,7 +33,7 @@ void addThing(std::vector<Rect>& pictures, const Object& thing) {
 // A street sign by its post and board alone: the street's houses hang from it too.
 void addSign(std::vector<Rect>& pictures, const DHStreetSign& sign) {
     addPicture(pictures, &sign.object());
-    addPicture(pictures, sign.object().child("sign"));
+    if (const SpriteRenderer* picture = sign.picture()) addPicture(pictures, &picture->object());
 }
 
 // While a house here is still to be found, the player looks for every street sign.

@@ -1,0 +1,23 @@
+// One play of a sound that the bank holds decoded. The source reads the sound's one buffer on the device, which every
+// play of it shares, so a play costs no memory and no decoding.
+#pragma once
+
+#include "engine/audio/audio_play.h"
+
+class SoundBank;
+
+class DecodedPlay : public AudioPlay {
+public:
+    // The bank must outlive the play.
+    DecodedPlay(ALuint decoded, float pitch, SoundBank& bank);
+
+private:
+    // What is playing and what follows it, which is as far ahead as a clip may be taken back.
+    static constexpr int queueLength = 2;
+
+    void reclaim(ALuint heard) override;
+    void topUp(const AudioClip* next) override;
+
+    SoundBank& bank;
+    int queued = 1;
+};

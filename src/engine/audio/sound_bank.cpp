@@ -1,0 +1,75 @@
+#include "engine/audio/sound_bank.h"
+
+#include "engine/audio/vorbis_playback.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Zero when the file can no longer be read.
+ALuint decode(const AudioClip& clip, VorbisSetups& setups) {
+    std::optional<VorbisPlayback> playback = VorbisPlayback::open(clip.path, setups);
+    if (!playback) return 0;
+    std::vector<std::int16_t> values(static_cast<std::size_t>(clip.length) * AudioClip::channels);
+    // A damaged file gives what it holds.
+    const std::size_t filled = playback->read(values);
+    if (filled == 0) return 0;
+
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(filled * sizeof values[0]),
+                 AudioClip::sampleRate);
+    return buffer;
+}
+
+} // namespace
+
+SoundBank::SoundBank() : decoder([this] { decodeInTurn(); }) {}
+
+SoundBank::~SoundBank() {
+    {
+        const std::scoped_lock lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    decoder.join();
+    for (auto& [clip, buffer] : buffers)
+        if (buffer != 0) alDeleteBuffers(1, &buffer);
+}
+
+ALuint SoundBank::bufferOf(const AudioClip& clip) {
+    const std::scoped_lock lock(mutex);
+    const auto [found, isNew] = buffers.try_emplace(&clip, 0);
+    if (isNew) {
+        waiting.push_back(&clip);
+        changed.notify_all();
+    }
+    return found->second;
+}
+
+void SoundBank::finish() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return waiting.empty() && !busy; });
+}
+
+void SoundBank::decodeInTurn() {
+    // Its own, since the first play from a setup finishes making it.
+    VorbisSetups setups;
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return closing || !waiting.empty(); });
+        if (closing) return;
+        while (!waiting.empty() && !closing) {
+            const AudioClip* clip = waiting.front();
+            waiting.pop_front();
+            busy = true;
+            lock.unlock();
+            const ALuint buffer = decode(*clip, setups);
+            lock.lock();
+            buffers[clip] = buffer;
+            busy = false;
+        }
+        changed.notify_all();
+    }
+}

@@ -45,10 +45,9 @@ protected:
         return write(name, sound);
     }
 
-    // Played once, so that it is decoded, and without its file from then on, so that it cannot be streamed.
+    // Without its file once it is decoded, so that it cannot be streamed.
     const AudioClip* decodedSound(const std::string& name) {
         const AudioClip* sound = mixer.findSound(name);
-        AudioSource(mixer, sound).play();
         mixer.finishDecoding();
         std::filesystem::remove(sound->path);
         return sound;
@@ -190,22 +189,27 @@ TEST_F(AudioTest, ASoundDamagedAfterItWasFoundIsHeardFromMemoryAsFarAsItsStreamG
         {"noise", [](const std::string& bytes) { return std::string(bytes.size(), 'x'); }, false},
     };
     constexpr int length = 100'000;
+    // All are damaged before the device opens, which is when they are decoded.
+    std::vector<std::unique_ptr<AudioSource>> sources;
     for (const Damage& damage : damages) {
         const std::string path = chord(damage.what, length);
-        AudioSource source(mixer, mixer.findSound(damage.what));
+        sources.push_back(std::make_unique<AudioSource>(mixer, mixer.findSound(damage.what)));
         ASSERT_FALSE(replaceFile(path, damage.done(readAsset(path))));
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        const std::string& what = damages[i].what;
         const auto playThrough = [&] {
-            source.play();
+            sources[i]->play();
             return listenToBoth(length / samplesPerFrame + 10);
         };
-
         const std::vector<float> streamed = playThrough();
         mixer.finishDecoding();
-        std::filesystem::remove(path);
+        std::filesystem::remove(sources[i]->clip()->path);
         const std::vector<float> fromMemory = playThrough();
-        EXPECT_FALSE(source.isPlaying()) << damage.what;
+
+        EXPECT_FALSE(sources[i]->isPlaying()) << what;
         const bool heard = std::ranges::any_of(streamed, [](float value) { return std::abs(value) > 0.01F; });
-        EXPECT_EQ(heard, damage.heard) << damage.what;
+        EXPECT_EQ(heard, damages[i].heard) << what;
         expectHeard(fromMemory, streamed);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/sound_bank.h"
 
-DecodedPlay::DecodedPlay(ALuint decoded, float pitch, SoundBank& sounds) : AudioPlay(pitch), bank(sounds) {
+DecodedPlay::DecodedPlay(ALuint decoded, float pitch, const SoundBank& sounds) : AudioPlay(pitch), bank(sounds) {
     alSourceQueueBuffers(source, 1, &decoded);
 }
 

@@ -9,7 +9,7 @@ class SoundBank;
 class DecodedPlay : public AudioPlay {
 public:
     // The bank must outlive the play.
-    DecodedPlay(ALuint decoded, float pitch, SoundBank& bank);
+    DecodedPlay(ALuint decoded, float pitch, const SoundBank& bank);
 
 private:
     // What is playing and what follows it, which is as far ahead as a clip may be taken back.
@@ -18,6 +18,6 @@ private:
     void reclaim(ALuint heard) override;
     void topUp(const AudioClip* next) override;
 
-    SoundBank& bank;
+    const SoundBank& bank;
     int queued = 1;
 };

@@ -23,7 +23,9 @@ const AudioClip* Mixer::findClip(const std::string& name) {
 
 const AudioClip* Mixer::findSound(const std::string& name) {
     const AudioClip* clip = findClip(name);
-    if (clip) clips.at(name)->isSound = true;
+    if (!clip || clip->isSound) return clip;
+    clips.at(name)->isSound = true;
+    if (bank) bank->add(*clip);
     return clip;
 }
 
@@ -40,11 +42,17 @@ bool Mixer::hasDevice() {
     if (toOpen != AudioOutput::None) {
         device = AudioDevice::open(std::exchange(toOpen, AudioOutput::None));
         if (device)
-            bank = std::make_unique<SoundBank>();
+            decodeSounds();
         else
             logLine("There is no sound device, so the game is silent.");
     }
     return device != nullptr;
+}
+
+void Mixer::decodeSounds() {
+    bank = std::make_unique<SoundBank>();
+    for (const auto& [name, clip] : clips)
+        if (clip && clip->isSound) bank->add(*clip);
 }
 
 std::unique_ptr<AudioPlay> Mixer::play(const AudioClip& clip, float pitch) {

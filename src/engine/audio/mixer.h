@@ -30,10 +30,10 @@ public:
     // The clip of a name such as "music/3", streamed whenever it plays, or null. Throws AssetError when its file is
     // damaged.
     const AudioClip* findClip(const std::string& name);
-    // The same for a short clip played often, such as "sounds/12": from its first play on it is decoded in full, and
-    // once that is done every play of it is heard from memory.
+    // The same for a short clip played often, such as "sounds/12". Once the device is open it is decoded in full, and
+    // from then on every play of it is heard from memory.
     const AudioClip* findSound(const std::string& name);
-    // Until every sound played so far is held decoded. Nothing has to wait for that, but a listener may need to know.
+    // Until every sound found so far is held decoded. Nothing has to wait for that, but a listener may need to know.
     void finishDecoding();
 
     // Once at the end of every frame.
@@ -47,6 +47,7 @@ private:
 
     // Opens the device when first asked. That is slow, and the first picture need not wait for it.
     bool hasDevice();
+    void decodeSounds();
     // A play of the clip on the device, which must be open.
     std::unique_ptr<AudioPlay> play(const AudioClip& clip, float pitch);
 

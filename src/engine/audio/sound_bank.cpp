@@ -38,14 +38,19 @@ SoundBank::~SoundBank() {
         if (buffer != 0) alDeleteBuffers(1, &buffer);
 }
 
-ALuint SoundBank::bufferOf(const AudioClip& clip) {
-    const std::scoped_lock lock(mutex);
-    const auto [found, isNew] = buffers.try_emplace(&clip, 0);
-    if (isNew) {
+void SoundBank::add(const AudioClip& clip) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!buffers.try_emplace(&clip, 0).second) return;
         waiting.push_back(&clip);
-        changed.notify_all();
     }
-    return found->second;
+    changed.notify_all();
+}
+
+ALuint SoundBank::bufferOf(const AudioClip& clip) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = buffers.find(&clip);
+    return found == buffers.end() ? 0 : found->second;
 }
 
 void SoundBank::finish() {

@@ -1,6 +1,6 @@
-// Short clips that are played often, each decoded in full once into a buffer on the device that every later play of it
-// shares. A clip is decoded on a thread of its own the first time it is asked for, so no frame waits for it; until its
-// buffer is made, and for good if its file can no longer be read, the clip is streamed like any other.
+// Short clips that are played often, each decoded in full once into a buffer on the device that every play of it
+// shares. They are decoded on a thread of their own, in the order they were added, so no frame waits for them; until a
+// clip's buffer is made, and for good if its file can no longer be read, the clip is streamed like any other.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -20,16 +20,17 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // The buffer of the clip's whole decode, or 0 while there is none. The first ask sets its decoding going. The clip
-    // must outlive the bank.
-    ALuint bufferOf(const AudioClip& clip);
-    // Until every clip asked for so far has been decoded or found unreadable.
+    // The clip must outlive the bank.
+    void add(const AudioClip& clip);
+    // The buffer of the clip's whole decode, or 0 while there is none.
+    ALuint bufferOf(const AudioClip& clip) const;
+    // Until every clip added so far has been decoded or found unreadable.
     void finish();
 
 private:
     void decodeInTurn();
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
     // Zero until decoded.
     std::map<const AudioClip*, ALuint> buffers;

@@ -59,12 +59,13 @@ void SoundBank::finish() {
 }
 
 void SoundBank::decodeInTurn() {
-    // Its own, since the first play from a setup finishes making it.
-    VorbisSetups setups;
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [this] { return closing || !waiting.empty(); });
         if (closing) return;
+        // Its own, since the first play from a setup finishes making it, and let go of when the clips found together
+        // are done.
+        VorbisSetups setups;
         while (!waiting.empty() && !closing) {
             const AudioClip* clip = waiting.front();
             waiting.pop_front();

@@ -1,5 +1,5 @@
 // One play of a sound that the bank holds decoded. The source reads the sound's one buffer on the device, which every
-// play of it shares, so a play costs no memory and no decoding.
+// play of it shares, so a play decodes nothing and copies nothing.
 #pragma once
 
 #include "engine/audio/audio_play.h"
@@ -12,7 +12,7 @@ public:
     DecodedPlay(ALuint decoded, float pitch, const SoundBank& bank);
 
 private:
-    // What is playing and what follows it, which is as far ahead as a clip may be taken back.
+    // The sound that is playing and the one that follows it, which is queued as soon as there is room.
     static constexpr int queueLength = 2;
 
     void reclaim(ALuint heard) override;

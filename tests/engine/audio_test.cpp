@@ -1,6 +1,7 @@
 #include "bake/audio/vorbis_encoder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/mu_law.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "engine/platform/asset_error.h"
 #include "engine/platform/files.h"
@@ -81,6 +82,16 @@ protected:
         return heard;
     }
 
+    // As a sound held in memory gives it back, companded.
+    static float heldInMemory(float value) {
+        const auto sample = static_cast<std::int16_t>(std::lround(std::clamp(value * 32768, -32768.0F, 32767.0F)));
+        return static_cast<float>(fromMuLaw(toMuLaw(sample))) / 32768;
+    }
+    static std::vector<float> heldInMemory(std::vector<float> values) {
+        for (float& value : values) value = heldInMemory(value);
+        return values;
+    }
+
     // And silence after them.
     static void expectHeard(const std::vector<float>& heard, const std::vector<float>& values) {
         ASSERT_GE(heard.size(), values.size());
@@ -92,7 +103,10 @@ protected:
     Mixer mixer{folder, AudioOutput::Loopback};
 };
 
-class EitherWay : public AudioTest, public testing::WithParamInterface<Heard> {};
+class EitherWay : public AudioTest, public testing::WithParamInterface<Heard> {
+protected:
+    float heard(float value) const { return GetParam() == Heard::FromMemory ? heldInMemory(value) : value; }
+};
 
 INSTANTIATE_TEST_SUITE_P(Clips, EitherWay, testing::Values(Heard::Streamed, Heard::FromMemory),
                          [](const testing::TestParamInfo<Heard>& heard) {
@@ -108,7 +122,7 @@ TEST_P(EitherWay, AFollowUpTakesOverAndLoopsWithoutLosingASample) {
 
     const std::vector<float> heard = listen(200);
     for (int i = samplesPerFrame; i < std::ssize(heard); ++i)
-        ASSERT_NEAR(heard[i], i < introLength ? 0.25F : 0.5F, 0.01F) << "sample " << i;
+        ASSERT_NEAR(heard[i], this->heard(i < introLength ? 0.25F : 0.5F), 0.01F) << "sample " << i;
     EXPECT_EQ(source.clip(), loop);
     EXPECT_TRUE(source.isPlaying());
 }
@@ -137,7 +151,7 @@ TEST_P(EitherWay, ASourceEndsOnTheSameFrameWithOrWithoutADeviceAtThePitchItStart
         for (; source.isPlaying(); ++frames) {
             output->advance();
             if (output == &mixer && frames > 0) {
-                ASSERT_NEAR(mixer.lastFrame()[0], 0.25F, 0.01F) << "frame " << frames;
+                ASSERT_NEAR(mixer.lastFrame()[0], heard(0.25F), 0.01F) << "frame " << frames;
             }
         }
         EXPECT_EQ(frames, 30);
@@ -161,12 +175,12 @@ TEST_F(AudioTest, ASoundPlaysItsWholeDecodeOnceAndAgainFromMemory) {
     mixer.finishDecoding();
     // From now on only what the mixer holds can be heard.
     std::filesystem::remove(path);
-    for (int time = 0; time < 2; ++time) expectHeard(playThrough(), whole);
+    for (int time = 0; time < 2; ++time) expectHeard(playThrough(), heldInMemory(whole));
 }
 
 TEST_F(AudioTest, ASoundLoopsFromMemoryWithoutLosingASample) {
     constexpr int length = 10'001;
-    const std::vector<float> whole = wholeDecode(chord("chord", length));
+    const std::vector<float> whole = heldInMemory(wholeDecode(chord("chord", length)));
     AudioSource source(mixer, decodedSound("chord"));
     source.loop = true;
     source.play();
@@ -210,7 +224,7 @@ TEST_F(AudioTest, ASoundDamagedAfterItWasFoundIsHeardFromMemoryAsFarAsItsStreamG
         EXPECT_FALSE(sources[i]->isPlaying()) << what;
         const bool heard = std::ranges::any_of(streamed, [](float value) { return std::abs(value) > 0.01F; });
         EXPECT_EQ(heard, damages[i].heard) << what;
-        expectHeard(fromMemory, streamed);
+        expectHeard(fromMemory, heldInMemory(streamed));
     }
 }
 

@@ -1,14 +1,37 @@
 #include "engine/audio/sound_bank.h"
 
+#include "engine/audio/mu_law.h"
 #include "engine/audio/vorbis_playback.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
+// The device's format for companded stereo, or 0 where it has none.
+ALenum muLawFormat() {
+    return alIsExtensionPresent("AL_EXT_MULAW") == AL_TRUE ? alGetEnumValue("AL_FORMAT_STEREO_MULAW_EXT") : 0;
+}
+
+ALuint upload(std::span<const std::int16_t> values, ALenum muLaw) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (muLaw == 0) {
+        alBufferData(buffer, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(values.size_bytes()),
+                     AudioClip::sampleRate);
+        return buffer;
+    }
+    std::vector<std::uint8_t> codes(values.size());
+    std::ranges::transform(values, codes.begin(), toMuLaw);
+    alBufferData(buffer, muLaw, codes.data(), static_cast<ALsizei>(codes.size()), AudioClip::sampleRate);
+    return buffer;
+}
+
 // Zero when the file can no longer be read.
-ALuint decode(const AudioClip& clip, VorbisSetups& setups) {
+ALuint decode(const AudioClip& clip, VorbisSetups& setups, ALenum muLaw) {
     std::optional<VorbisPlayback> playback = VorbisPlayback::open(clip.path, setups);
     if (!playback) return 0;
     std::vector<std::int16_t> values(static_cast<std::size_t>(clip.length) * AudioClip::channels);
@@ -16,16 +39,12 @@ ALuint decode(const AudioClip& clip, VorbisSetups& setups) {
     const std::size_t filled = playback->read(values);
     if (filled == 0) return 0;
 
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(filled * sizeof values[0]),
-                 AudioClip::sampleRate);
-    return buffer;
+    return upload(std::span(values).first(filled), muLaw);
 }
 
 } // namespace
 
-SoundBank::SoundBank() : decoder([this] { decodeInTurn(); }) {}
+SoundBank::SoundBank() : muLaw(muLawFormat()), decoder([this] { decodeInTurn(); }) {}
 
 SoundBank::~SoundBank() {
     {
@@ -71,7 +90,7 @@ void SoundBank::decodeInTurn() {
             waiting.pop_front();
             busy = true;
             lock.unlock();
-            const ALuint buffer = decode(*clip, setups);
+            const ALuint buffer = decode(*clip, setups, muLaw);
             lock.lock();
             buffers[clip] = buffer;
             busy = false;

@@ -1,6 +1,7 @@
 // Short clips that are played often, each decoded in full once into a buffer on the device that every play of it
-// shares. They are decoded on a thread of their own, in the order they were added, so no frame waits for them; until a
-// clip's buffer is made, and for good if its file can no longer be read, the clip is streamed like any other.
+// shares, companded to half the size where the device takes that. They are decoded on a thread of their own, in the
+// order they were added, so no frame waits for them; until a clip's buffer is made, and for good if its file can no
+// longer be read, the clip is streamed like any other.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -30,6 +31,7 @@ public:
 private:
     void decodeInTurn();
 
+    const ALenum muLaw;
     mutable std::mutex mutex;
     std::condition_variable changed;
     // Zero until decoded.

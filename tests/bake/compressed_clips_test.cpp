@@ -1,5 +1,7 @@
-// Holds the game's clips, as it decodes them, against the sound that the bake made before compressing it.
+// Holds the game's clips, as it decodes them and as it keeps the sounds in memory, against the sound that the bake made
+// before compressing it.
 #include "bake/audio/bake_audio.h"
+#include "engine/audio/mu_law.h"
 #include "engine/audio/vorbis_decoder.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +42,24 @@ TEST(CompressedClips, DecodeToTheLengthAndTheSoundThatTheBakeMade) {
 
         std::vector<std::int16_t> values(2 * made[0].size() + AudioClip::channels);
         ASSERT_EQ(decoder->read(values), values.size() - AudioClip::channels);
+        const bool keptInMemory = name.starts_with("sounds/");
         for (int channel = 0; channel < AudioClip::channels; ++channel) {
             SCOPED_TRACE(channel);
             Comparison whole;
-            for (int i = 0; i < length; ++i) whole.add(made[channel][i], values[2 * i + channel] / 32768.0);
+            Comparison inMemory;
+            for (int i = 0; i < length; ++i) {
+                const std::int16_t value = values[2 * i + channel];
+                whole.add(made[channel][i], value / 32768.0);
+                inMemory.add(made[channel][i], fromMuLaw(toMuLaw(value)) / 32768.0);
+            }
             if (whole.signal / length < quietest) continue;
             EXPECT_GT(whole.signalToError(), 10);
             EXPECT_NEAR(whole.loudnessChange(), 0, 0.5);
+            if (keptInMemory) {
+                // Companding adds an error at least 30 dB below the sound, on top of the compression's.
+                EXPECT_LT(inMemory.error - whole.error, whole.signal * 1e-3);
+                EXPECT_NEAR(inMemory.loudnessChange(), whole.loudnessChange(), 0.1);
+            }
         }
     });
     EXPECT_GT(clips, 0);

@@ -49,7 +49,7 @@ float volumeFactor(Sound id, float callersFactor) {
 Sounds::Sounds() {
     Mixer& mixer = engine().mixer();
     for (int id = 0; id < soundCount; ++id) {
-        const AudioClip* clip = mixer.findClip("sounds/" + std::to_string(id));
+        const AudioClip* clip = mixer.findSound("sounds/" + std::to_string(id));
         SoundEffectList.push_back(clip ? std::make_unique<AudioSource>(mixer, clip) : nullptr);
     }
     if (!find(Sound::PageOpen)) throw AssetError("the sounds are missing from " + engine().assetFolder());

@@ -1,5 +1,5 @@
-// A baked sound on disk. Every clip is an Ogg Vorbis file of stereo at one rate; only its length is kept in memory,
-// and its samples are decoded as it plays.
+// A baked sound on disk. Every clip is an Ogg Vorbis file of stereo at one rate. A tune is decoded as it plays; a
+// sound, short and played often, is decoded in full once.
 #pragma once
 
 #include <optional>
@@ -13,6 +13,7 @@ struct AudioClip {
     std::string path;
     // In samples, a sample being one value for each channel.
     int length = 0;
+    bool isSound = false;
 
     // Empty when there is no such file. Throws AssetError when it is damaged.
     static std::optional<AudioClip> open(const std::string& path);

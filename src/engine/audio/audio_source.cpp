@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/audio/audio_stream.h"
+#include "engine/audio/audio_play.h"
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
@@ -26,12 +26,12 @@ void AudioSource::play() {
     playing = true;
     position = 0;
     speed = pitch;
-    if (mixer.hasDevice()) stream = std::make_unique<AudioStream>(*current, pitch, mixer.setups);
+    if (mixer.hasDevice()) sounding = mixer.play(*current, pitch);
 }
 
 void AudioSource::stop() {
     playing = false;
-    stream.reset();
+    sounding.reset();
 }
 
 void AudioSource::setVolume(float volume) {
@@ -43,8 +43,8 @@ void AudioSource::advance() {
         position += samplesPerFrame * speed;
         if (position >= current->length) reachEnd();
     }
-    // A real device runs a little behind the frames, so the stream is left to finish by itself.
-    if (stream && !stream->feed(gain, playing ? nextClip() : nullptr)) stream.reset();
+    // A real device runs a little behind the frames, so the play is left to finish by itself.
+    if (sounding && !sounding->feed(gain, playing ? nextClip() : nullptr)) sounding.reset();
 }
 
 void AudioSource::reachEnd() {
@@ -57,7 +57,7 @@ void AudioSource::reachEnd() {
 
     playing = false;
     // What it has read ahead was called off.
-    if (stream && stream->hasRunOn()) stream.reset();
+    if (sounding && sounding->hasRunOn()) sounding.reset();
 }
 
 const AudioClip* AudioSource::nextClip() const {

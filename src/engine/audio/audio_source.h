@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class AudioStream;
+class AudioPlay;
 class Mixer;
 
 inline constexpr int samplesPerFrame = AudioClip::sampleRate / framesPerSecond;
@@ -23,7 +23,8 @@ public:
     const AudioClip* clip() const { return current; }
     // Stops what is playing. Without a clip, play() does nothing.
     void setClip(const AudioClip* clip);
-    // The clip that takes over, without a gap, when this one ends, and then loops. Null takes it back.
+    // The clip that takes over, without a gap, when this one ends, and then loops. Null takes it back. A sound heard
+    // from memory goes on only with another that is.
     void setFollowUp(const AudioClip* clip) { followUp = clip; }
 
     // From the beginning, also when it is playing already.
@@ -49,7 +50,7 @@ private:
     Mixer& mixer;
     const AudioClip* current;
     const AudioClip* followUp = nullptr;
-    std::unique_ptr<AudioStream> stream;
+    std::unique_ptr<AudioPlay> sounding;
     float gain = 1;
     double position = 0;
     double speed = 1;

@@ -1,45 +1,31 @@
 #include "engine/audio/audio_stream.h"
 
-#include <AL/alext.h>
-
-AudioStream::AudioStream(const AudioClip& clip, float pitch, VorbisSetups& shared) : setups(shared) {
-    alGenSources(1, &source);
+AudioStream::AudioStream(const AudioClip& clip, float pitch, VorbisSetups& shared) : AudioPlay(pitch), setups(shared) {
     alGenBuffers(chunkCount, chunks.data());
     freeChunks.assign(chunks.begin(), chunks.end());
-    alSourcef(source, AL_PITCH, pitch);
-    // The clips are already mixed for two loudspeakers.
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     begin(clip);
 }
 
 AudioStream::~AudioStream() {
-    alDeleteSources(1, &source);
+    // The source lets go of its chunks first.
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
     alDeleteBuffers(chunkCount, chunks.data());
 }
 
-bool AudioStream::feed(float volume, const AudioClip* next) {
-    constexpr int chunksPerFeed = 2;
+void AudioStream::reclaim(ALuint heard) {
+    freeChunks.push_back(heard);
+}
 
-    alSourcef(source, AL_GAIN, volume);
-    // Asked first: a source that ran dry would play its heard chunks again if any were left in its queue.
-    const bool sounding = query(AL_SOURCE_STATE) == AL_PLAYING;
-    reclaimHeardChunks();
+void AudioStream::topUp(const AudioClip* next) {
+    constexpr int chunksPerFeed = 2;
     for (int i = 0; i < chunksPerFeed; ++i)
         if (freeChunks.empty() || !queueChunk(next)) break;
-
-    if (freeChunks.size() == chunks.size()) return false;
-    if (!sounding) alSourcePlay(source);
-    return true;
 }
 
 void AudioStream::begin(const AudioClip& clip) {
     // A clip that has gone or been damaged since it was opened is silent.
     decoder = VorbisPlayback::open(clip.path, setups);
-}
-
-void AudioStream::reclaimHeardChunks() {
-    for (int heard = query(AL_BUFFERS_PROCESSED); heard > 0; --heard)
-        alSourceUnqueueBuffers(source, 1, &freeChunks.emplace_back());
 }
 
 bool AudioStream::queueChunk(const AudioClip* next) {
@@ -61,10 +47,4 @@ bool AudioStream::queueChunk(const AudioClip* next) {
     alSourceQueueBuffers(source, 1, &freeChunks.back());
     freeChunks.pop_back();
     return true;
-}
-
-int AudioStream::query(ALenum what) const {
-    ALint value = 0;
-    alGetSourcei(source, what, &value);
-    return value;
 }
